@@ -528,6 +528,8 @@ void TEditWorkEdit::SetVlMarkupParagraph(int32_t StringNo, const RVlMarkupParagr
 }
 
 void TEditWorkEdit::SetVlMarkupParagraphOfCaret(const RVlMarkupParagraphInfo& Info) {
+    // Own paragraph tags where own markup is off would stand in the text as written.
+    if (!FWork || !FWork->WorkStyle.VlMarkupEnable) return;
     SetVlMarkupParagraph(CaretStringNo(), Info);
 }
 
@@ -545,6 +547,8 @@ void GetTargetStringNos(TWork& W, int32_t& First, int32_t& Last) {
 // the results as one undo step; a selection is set again over the same strings.
 template <typename F>
 static void ForEachTargetParagraph(TEditWorkEdit& Edit, TWinBase* Win, TWork& W, F&& Change) {
+    // The paragraph tags are own markup: where it is off they would stand in the text as written.
+    if (!W.WorkStyle.VlMarkupEnable) return;
     int32_t First = 0, Last = 0;
     GetTargetStringNos(W, First, Last);
     const bool Selected = W.Select->Selected();

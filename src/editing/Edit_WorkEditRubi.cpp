@@ -311,6 +311,8 @@ void TEditWorkEdit::InsertSeparatorParagraph(const RVlMarkupParagraphInfo& Info)
     TWork* Work = nullptr;
     if (!CanEdit(true, false, false, Work)) return;
     TWork& W = *FWork;
+    // A separator line is an own tag only: where own markup is off it would stand in the text.
+    if (!W.WorkStyle.VlMarkupEnable) return;
     const int32_t No = CaretStringNo();
     {
         TStopDraw Draw(FWin);
@@ -349,7 +351,23 @@ void TEditWorkEdit::InputSeparatorDialog() {
     InsertSeparatorParagraph(Info);
 }
 
+namespace {
+const Char* const AozoraKaiPage = u"［＃改ページ］";
+}  // namespace
+
 void TEditWorkEdit::KaiPageInput() {
+    if (FWork && !FWork->WorkStyle.VlMarkupEnable) {
+        // Without own tags, the Aozora note on a line of its own before the caret's paragraph:
+        // the page turns there, as it does for a note read from an Aozora text.
+        TWork* Work = nullptr;
+        if (!FWork->WorkStyle.AozoraMarkupEnable || !CanEdit(true, false, false, Work)) return;
+        const int32_t No = CaretStringNo();
+        if (No > 0 && Work->Analyze->StringNoText(No - 1) == AozoraKaiPage) return;
+        Work->Select->ClearSelect(false);
+        const RStringPoint A{1, No};
+        ExecuteEdit(A, A, A, String(AozoraKaiPage) + u"\r\n", eckNormal);
+        return;
+    }
     RVlMarkupParagraphInfo Info;
     Info.Enable = true;
     Info.KaiPage = true;
@@ -363,6 +381,15 @@ void TEditWorkEdit::KaiPageDelete() {
     // has none after it.
     const int32_t Next = CaretStringNo() + 1;
     if (Next >= Work->Analyze->StringCount()) return;
+    if (!Work->WorkStyle.VlMarkupEnable) {
+        // The Aozora note's line after the caret's paragraph goes; the paragraph after it turns no
+        // page any more.
+        if (!Work->WorkStyle.AozoraMarkupEnable || Work->Analyze->StringNoText(Next) != AozoraKaiPage) return;
+        Work->Select->ClearSelect(false);
+        const RStringPoint Line{1, Next};
+        ExecuteEdit(Line, RStringPoint{1, Next + 1}, Line, String(), eckNormal);
+        return;
+    }
     Work->Caret->JumpStringPoint(RStringPoint{1, Next}, cdNone, mcNormal);
     RVlMarkupParagraphInfo Info;
     Info.Enable = true;

@@ -260,9 +260,25 @@ TEditWork::~TEditWork() {
     FPaneFiles.clear();
 }
 
+namespace {
+// A file open in a tab of the window is edited there: a pane showing it as a second document
+// would write over the tab's text on its save, and the tab over the pane's.
+void SayOpenInTab(TEditTextFile& File, const String& FileName) {
+    if (File.OnMessage)
+        File.OnMessage(u"ペインに表示するファイルはタブで開いています。\r\n" + FileName +
+                       u"\r\n\r\nこのペインは読み取り専用です。編集はタブで行ってください。");
+}
+}  // namespace
+
 TEditTextFile* TEditWork::PaneFile(const String& FileName, bool& ReadOnly) {
+    const bool InTab = FWin && FWin->FileIsOpened(FileName);
     for (RPaneFile& P : FPaneFiles)
         if (P.Name == FileName) {
+            // Opened in a tab since it was read (the tab refuses while the pane holds unsaved text).
+            if (InTab && !P.ReadOnly && !P.File->Modified) {
+                P.ReadOnly = true;
+                SayOpenInTab(*P.File, FileName);
+            }
             ReadOnly = P.ReadOnly;
             return P.File.get();
         }
@@ -271,7 +287,12 @@ TEditTextFile* TEditWork::PaneFile(const String& FileName, bool& ReadOnly) {
     P.File = std::make_unique<TEditTextFile>(FWin);
     const bool Existed = FileExists(FileName);
     RTextFileReport Report;
-    if (P.File->LoadFile(FileName, TEncodeKind(0), &Report) != 0) {
+    if (InTab) {
+        P.File->LoadFile(FileName, TEncodeKind(0), &Report);
+        P.File->SetFileNameWithPathWithExt(FileName);
+        P.ReadOnly = true;
+        SayOpenInTab(*P.File, FileName);
+    } else if (P.File->LoadFile(FileName, TEncodeKind(0), &Report) != 0) {
         if (!Existed && !All_DirectoryExists(FileName)) {
             // Not written yet: an empty document under the style's name, which the first save makes.
             P.File->SetFileNameWithPathWithExt(FileName);
@@ -304,6 +325,17 @@ bool TEditWork::IsPaneFile(const TEditTextFile* File) const {
 bool TEditWork::PaneFileReadOnly(const TEditTextFile* File) const {
     return File && std::any_of(FPaneFiles.begin(), FPaneFiles.end(),
                                [&](const RPaneFile& P) { return P.File.get() == File && P.ReadOnly; });
+}
+
+TEditTextFile* TEditWork::KeptPaneFile(const String& FileName) const {
+    for (const RPaneFile& P : FPaneFiles)
+        if (P.Name == FileName) return P.File.get();
+    return nullptr;
+}
+
+void TEditWork::RenamePaneFile(const TEditTextFile* File, const String& FileName) {
+    for (RPaneFile& P : FPaneFiles)
+        if (P.File.get() == File) P.Name = FileName;
 }
 
 bool TEditWork::Shown(const TEditTextFile* File) const {

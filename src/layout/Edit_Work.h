@@ -195,15 +195,24 @@ public:
     // it: the one already kept, or read now. A file that does not exist yet is an empty document
     // under that name (the first save makes it); one that cannot be read is kept read-only
     // (ReadOnly), said once through the document's message event with the name and the reason.
+    // A file open in a tab of the window is shown read-only too, and said: the tab edits it.
     TEditTextFile* PaneFile(const String& FileName, bool& ReadOnly);
     // The kept documents of pane files, in the order they were first read.
     std::vector<TEditTextFile*> PaneFiles() const;
     bool IsPaneFile(const TEditTextFile* File) const;
     // A kept pane file that could not be read (never written).
     bool PaneFileReadOnly(const TEditTextFile* File) const;
+    // The kept document of a pane file by its name, or nullptr.
+    TEditTextFile* KeptPaneFile(const String& FileName) const;
+    // A kept pane file saved under another name is kept under that name (the panes' styles are
+    // the shell's to bring along).
+    void RenamePaneFile(const TEditTextFile* File, const String& FileName);
     // Frees the kept documents that no pane shows and that hold no unsaved text (with
     // EvenModified, also those: the writer answered for them).
     void ReleasePaneFiles(bool EvenModified);
+
+    // Whether a pane of any document shows File.
+    bool Shown(const TEditTextFile* File) const;
 
 private:
     struct RPaneFile {
@@ -211,7 +220,6 @@ private:
         bool ReadOnly = false;
         std::unique_ptr<TEditTextFile> File;
     };
-    bool Shown(const TEditTextFile* File) const;
 
     TWinBase* FWin;
     // Declared before the panes, so the panes go first: a pane never outlives what it shows.

@@ -396,8 +396,11 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
 
     // --- Layout of paragraphs, itemizing, notes, script restore.
     switch (C) {
+        // Alignment, indents and character limits are written as own paragraph tags: the Aozora
+        // notes count whole characters, not the half-width steps these commands take, and the
+        // web-novel sites have none. Where own tags are off, a tag written would stand in the text.
         case cmAlignmentLeft: case cmAlignmentRight: case cmJiyoseHankakuLength: case cmInLineJiyoseCharLength: {
-            S.Enabled = X.Editable;
+            S.Enabled = X.Editable && X.OwnMarkup;
             const bool Vertical = !X.Pane || W->WorkStyle.Vertical;
             static const Char* const Captions[4][2] = {{u"天付き", u"左寄せ"},
                                                        {u"地付き", u"右寄せ"},
@@ -408,8 +411,12 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             return true;
         }
         case cmIndentMenu: case cmIndentInc: case cmIndentDec: case cmIndentDialog: case cmIndentClear:
+        case cmTopIndentInc: case cmTopIndentDec: case cmTopIndentDialog: case cmTopIndentClear:
         case cmJizumeMenu: case cmJizumeHankakuLength: case cmJizumeClear: case cmAlignmentMenu: case cmAlignmentCenter:
-        case cmAlignmentClear: case cmRestoreMenu: case cmRestore: case cmConnectMenu: case cmConnect:
+        case cmAlignmentClear:
+            S.Enabled = X.Editable && X.OwnMarkup;
+            return true;
+        case cmRestoreMenu: case cmRestore: case cmConnectMenu: case cmConnect:
         case cmConnectDeleteSpace:
             S.Enabled = X.Editable;
             return true;
@@ -1033,6 +1040,9 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
             return;
         case cmFileAllSaveFile: case cmExportPdfAllFile:
             S.Enabled = Win.EditFile && Win.EditFile->FileCount() > 1;
+            // Saving every document takes the panes' own files too.
+            if (C == cmFileAllSaveFile && Win.EditFile)
+                for (const TEditTextFile* Own : Win.EditFile->PaneFiles()) S.Enabled = S.Enabled || Own->Modified;
             return;
         case cmPrint: case cmExportPdfFile: case cmExportOoxmlFile: case cmExportImageFile: case cmExportDiff:
         case cmExportEtcMenu: case cmExportEtcDeleteMarkup: case cmExportEtcRestore: case cmFileCloseMenu:
@@ -1135,10 +1145,17 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
         case cmInputToDayWithWeekMenu: case cmInputToDayWithWeek: case cmInputTimeMenu: case cmInputTime:
         case cmInputScenarioMenu: case cmInputHashiraMenu: case cmInputScenarioSerifuMenu: case cmInputScenarioSerifu:
         case cmInputScenarioBatuBatu: case cmInputScenarioTenTen: case cmInputScenarioSenSen:
-        case cmInputScenarioEndMenu: case cmInputScenarioEnd: case cmInputSeparatorMenu: case cmInputSeparator:
-        case cmChangeAppOption_SeparatorMenuCust: case cmInputSeparatorDialog: case cmKaiPageMenu: case cmKaiPageInput:
-        case cmKaiPageDelete: case cmHenkanMenu: case cmReplace: case cmCharTypeUnity:
+        case cmInputScenarioEndMenu: case cmInputScenarioEnd:
+        case cmChangeAppOption_SeparatorMenuCust: case cmHenkanMenu: case cmReplace: case cmCharTypeUnity:
             S.Enabled = X.Editable;
+            return;
+        // A separator line exists only as an own tag; a page break also as the Aozora note
+        // ［＃改ページ］. Where the pane reads neither, a tag written would stand in the text.
+        case cmInputSeparatorMenu: case cmInputSeparator: case cmInputSeparatorDialog:
+            S.Enabled = X.Editable && X.OwnMarkup;
+            return;
+        case cmKaiPageMenu: case cmKaiPageInput: case cmKaiPageDelete:
+            S.Enabled = X.Editable && (X.OwnMarkup || X.Work->WorkStyle.AozoraMarkupEnable);
             return;
         default:
             break;

@@ -240,6 +240,12 @@ uint8_t TEditFile::CheckLoadFileName(String& FileName, int64_t& FileSize, TBigSi
         ChangeFileIndex(Open);
         return lcAlreadyOpen;
     }
+    // A pane's own file with unsaved text: a tab on it would be a second document of one file.
+    if (const TEditTextFile* Own = FWin->EditWork ? FWin->EditWork->KeptPaneFile(FileName) : nullptr;
+        Own && Own->Modified) {
+        Dialogs.MessageFileName(u"このファイルはペインで編集中です。ペインで保存してから開いてください。", FileName, false);
+        return lcDeclined;
+    }
     return lcNone;
 }
 

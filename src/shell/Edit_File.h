@@ -157,13 +157,17 @@ public:
     // Files that panes show as their own (a pane style's WorkFileName): the window keeps their
     // documents (TEditWork::PaneFile), which are saved and asked about as the tabs' documents are,
     // but have no tab. Save in such a pane saves its file; saving every document and automatic
-    // saving take them too; closing the window asks about the modified ones first.
+    // saving take them too; closing the window asks about the modified ones first. The tab they
+    // are shown under (the current one) bears the modified mark while one of them is modified.
     std::vector<TEditTextFile*> PaneFiles() const;
     // The focused pane's own file; nullptr when it shows the window's document.
     TEditTextFile* FocusPaneFile() const;
     // Writes a pane file (with a backup, as a document); false for a file that could not be read
     // (never written over) and when the save failed (said, the document stays modified).
     bool SavePaneFile(TEditTextFile* File);
+    // Save As in a pane that shows a file of its own: its text goes to the chosen file, and the
+    // pane (every pane of the window that named the old file) shows that file from then on.
+    bool SavePaneFileAs(TEditTextFile* File);
     // The question about each modified pane file (a file that saves automatically is saved
     // without one); false when one was cancelled or its save failed.
     bool CheckSavePaneFiles();

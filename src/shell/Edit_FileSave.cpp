@@ -222,8 +222,46 @@ bool TEditFile::SavePaneFile(TEditTextFile* File) {
     FWin->BeginStopDraw();
     const bool Saved = WriteWithBackup(File);
     if (Saved) TimerAutoSaveStop(File);
+    RefreshFileTabMark(FFileIndex);
     FWin->EndStopDraw();
     return Saved;
+}
+
+bool TEditFile::SavePaneFileAs(TEditTextFile* File) {
+    if (!File || !FWin->EditWork || !FWin->EditWork->IsPaneFile(File)) return false;
+    if (FWin->EditWork->PaneFileReadOnly(File)) {
+        Dialogs.Mes(u"「" + File->FileNameWithPathWithExt() + u"」はこのペインでは読み取り専用です。");
+        return false;
+    }
+    struct TSavingScope {
+        TEditFile* F;
+        ~TSavingScope() { F->EndSaving(); }
+    } Scope{this};
+    BeginSaving();
+    const String OldName = File->FileNameWithPathWithExt();
+    const String Name = Dialogs.SaveDialog(
+        u"", OldName, u"テキスト文書 |*.txt|プロジェクトファイル |*.vlj|すべてのファイル |*.*", u"txt");
+    if (Name.empty() || Name == OldName) return Name.empty() ? false : SavePaneFile(File);
+    // One file, one document: a tab or another pane file on the chosen name would write over it.
+    if (FTextFileList->FindFileIndex(Name) >= 0 || FWin->EditWork->KeptPaneFile(Name)) {
+        Dialogs.Mes(u"「" + Name + u"」は別のタブかペインで開いています。そちらを閉じてから保存してください。");
+        return false;
+    }
+    if (!FWin->CheckOverWrite(Name)) return false;
+    File->SetFileNameWithPathWithExt(Name);
+    if (!SavePaneFile(File)) {
+        File->SetFileNameWithPathWithExt(OldName);
+        return false;
+    }
+    // The panes show the file by their style's name: they name the new file now, so the next
+    // application of the style finds the saved document, not the old file.
+    FWin->EditWork->RenamePaneFile(File, Name);
+    for (RWorkStyle& Style : FWin->WinStyle.WorkStyles)
+        if (Style.WorkFileName == OldName) Style.WorkFileName = Name;
+    for (int32_t P = wpMain; P < TWorkPainCount; ++P)
+        if (TWork* Work = FWin->GetWork(TWorkPain(P)); Work && Work->TextFile == File) Work->WorkStyle.WorkFileName = Name;
+    Message(File->FileNameWithoutPathWithExt());
+    return true;
 }
 
 String TEditFile::ExecuteBackup(const String& FileNameWithPathWithExt) {
@@ -314,7 +352,10 @@ void TEditFile::SaveFile() {
     SaveFileIndex(FFileIndex);
 }
 
-bool TEditFile::SaveFileAs() { return SaveFileAsIndex(FFileIndex); }
+bool TEditFile::SaveFileAs() {
+    if (TEditTextFile* Own = FocusPaneFile()) return SavePaneFileAs(Own);
+    return SaveFileAsIndex(FFileIndex);
+}
 
 bool TEditFile::SaveFileAsIndex(int32_t Index) {
     struct TSavingScope {
@@ -332,6 +373,10 @@ bool TEditFile::SaveFileAsIndex(int32_t Index) {
     // Two tabs on one file would each write over the other's text on their next save.
     if (const int32_t Open = FTextFileList->FindFileIndex(Name); Open >= 0 && Open != Index) {
         Dialogs.Mes(u"「" + Name + u"」は別のタブで開いています。そのタブを閉じてから保存してください。");
+        return false;
+    }
+    if (FWin->EditWork && FWin->EditWork->KeptPaneFile(Name)) {
+        Dialogs.Mes(u"「" + Name + u"」はペインで開いています。そのペインの表示をやめてから保存してください。");
         return false;
     }
     if (!FWin->CheckOverWrite(Name)) return false;

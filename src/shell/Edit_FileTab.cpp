@@ -105,6 +105,11 @@ TAlphaColor TEditFile::FileTabMarkColor(int32_t Index) const {
     const TEditTextFile* File = FTextFileList->TextFile(Index);
     if (!File) return 0;
     const TAppOption& Option = AppOption();
+    // The panes' own files have no tab: the tab they are shown under bears their mark.
+    if (Index == FFileIndex && !File->Modified)
+        for (const TEditTextFile* Own : PaneFiles())
+            if (Own->Modified && FWin->EditWork->Shown(Own))
+                return Own->AutoSaveEnable() ? Option.FileTabMarkColorModifiedAutoSave : Option.FileTabMarkColorModified;
     if (File->Modified)
         return File->AutoSaveEnable() ? Option.FileTabMarkColorModifiedAutoSave : Option.FileTabMarkColorModified;
     if (File->EncodeKind != etUTF8N) return 0xFF999999;

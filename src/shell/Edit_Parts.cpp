@@ -764,7 +764,9 @@ void TEditParts::ReflectToolbarSaveButtonColor() {
     if (!Toolbar || Toolbar->ChangeColorButtonIndex < 0) return;
     const TAppOption& O = AppOption();
     TEditFile& Files = *FWin->EditFile;
-    const TEditTextFile* File = Files.FileCount() > 0 ? Files.GetTextFile() : nullptr;
+    // Save in a pane showing a file of its own saves that file: the button tells its state.
+    const TEditTextFile* File = Files.FocusPaneFile();
+    if (!File) File = Files.FileCount() > 0 ? Files.GetTextFile() : nullptr;
     TAlphaColor Text = 0, Back = 0;
     if (File && File->Modified) {
         const bool Auto = File->AutoSaveEnable();

@@ -413,6 +413,40 @@ TEST(EditParagraph, Commands) {
     });
 }
 
+// Without own tags a page break is the Aozora note on a line of its own, and the paragraph
+// commands that have no notation there write nothing (a tag would stand in the text).
+TEST(EditParagraph, CommandsWriteThePanesNotation) {
+    const auto C = [](void (TEditWorkEdit::*M)()) { return [M](TEditWorkEdit& E) { (E.*M)(); }; };
+    const struct {
+        const char* Name;
+        bool Aozora;
+        std::function<void(TEditWorkEdit&)> Run;
+        std::vector<String> Text;
+        RStringPoint At;
+        const char16_t* After;
+    } Rows[] = {
+        {"page break in Aozora", true, C(&TEditWorkEdit::KaiPageInput), {u"a", u"b"}, {1, 1}, u"a\n［＃改ページ］\nb"},
+        {"page break removed in Aozora", true, C(&TEditWorkEdit::KaiPageDelete), {u"a", u"［＃改ページ］", u"b"}, {1, 0},
+         u"a\nb"},
+        {"page break on the web", false, C(&TEditWorkEdit::KaiPageInput), {u"a", u"b"}, {1, 1}, u"a\nb"},
+        {"indent in Aozora", true, C(&TEditWorkEdit::IndentInc), {u"a"}, {1, 0}, u"a"},
+        {"first-line indent on the web", false, C(&TEditWorkEdit::TopIndentInc), {u"a"}, {1, 0}, u"a"},
+        {"centre in Aozora", true, C(&TEditWorkEdit::AlignmentCenter), {u"a"}, {1, 0}, u"a"},
+        {"separator on the web", false, [](TEditWorkEdit& E) { E.InputSeparator(0); }, {u"a"}, {1, 0}, u"a"},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        EditTestPane P(R.Text, [&](RWorkStyle& S) {
+            S.VlMarkupEnable = false;
+            S.AozoraMarkupEnable = R.Aozora;
+            S.NovelMarkupEnable = !R.Aozora;
+        });
+        P.At(R.At.ElementIndex, R.At.StringNo);
+        R.Run(P.Edit());
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+}
+
 TEST(EditParagraph, BoxFrame) {
     const Command Box = [](TEditWorkEdit& E) { E.ParagraphKeikakomiValue(4, 60); };
     RunTable({

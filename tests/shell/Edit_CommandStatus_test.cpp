@@ -314,6 +314,35 @@ TEST(CommandStatus, RubyWhereThePanesNotationCanWriteIt) {
     }
 }
 
+// Paragraph commands write own tags, and a page break the Aozora note too: where the pane reads
+// neither, they are grey, so no tag ends up standing in the text.
+TEST(CommandStatus, ParagraphCommandsWhereThePanesNotationCanWriteThem) {
+    const TCommand Commands[] = {cmKaiPageInput, cmKaiPageDelete, cmInputSeparator, cmInputSeparatorDialog,
+                                 cmIndentInc, cmTopIndentDec, cmJizumeHankakuLength, cmAlignmentCenter,
+                                 cmAlignmentRight};
+    const struct {
+        const char* Name;
+        bool Own, Aozora, Novel;
+        bool Enabled[9];
+    } Rows[] = {
+        {"own tags", true, false, false, {true, true, true, true, true, true, true, true, true}},
+        {"Aozora alone", false, true, false, {true, true, false, false, false, false, false, false, false}},
+        {"なろう", false, false, true, {false, false, false, false, false, false, false, false, false}},
+        {"no notation", false, false, false, {false, false, false, false, false, false, false, false, false}},
+    };
+    StatusWindow X("一行目。\n二行目。");
+    X.At(1, 0);
+    for (const auto& R : Rows) {
+        RWorkStyle& S = X.Work().WorkStyle;
+        S.VlMarkupEnable = R.Own;
+        S.AozoraMarkupEnable = R.Aozora;
+        S.NovelMarkupEnable = R.Novel;
+        X.Work().Now.MarkupStatus.Reflect(R.Own, R.Aozora, R.Novel, nlkNarou);
+        for (size_t I = 0; I < std::size(Commands); ++I)
+            EXPECT_EQ(X.Status(Commands[I]).Enabled, R.Enabled[I]) << R.Name << " " << Name(Commands[I]);
+    }
+}
+
 // Writing-support items: edit and delete need an item, moves two items and room to move.
 TEST(CommandStatus, WritingSupportByItemsAndSelectedLine) {
     StatusWindow X;

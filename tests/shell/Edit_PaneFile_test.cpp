@@ -14,11 +14,13 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_Timer.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
 
 namespace fs = std::filesystem;
@@ -265,4 +267,85 @@ TEST(PaneFile, AutomaticSavingWritesThePaneFile) {
     Vcl_AdvanceTimerClock(2000);
     EXPECT_EQ(ReadAll(W.Path("notes.txt")), "自メモ\r\n");
     EXPECT_FALSE(W.Pane(wpSub1).TextFile->Modified);
+}
+
+// Save As in the pane writes the pane's text to the chosen file, and the pane shows that file from
+// then on (the old file keeps what it had); the window's document is untouched.
+TEST(PaneFile, SaveAsWritesThePaneTextAndShowsTheNewFile) {
+    PaneFileWindow W;
+    W.ShowFile(wpSub1, "notes.txt");
+    TEditTextFile* Own = W.Pane(wpSub1).TextFile;
+    W.Pane(wpSub1).Edit->InputByKeyboard(u"写");
+    const std::string Target = W.Path("copy.txt");
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return Utf8ToString(Target);
+    };
+    const std::string Window = ReadAll(W.Path("window.txt"));
+    ExecuteCommand(W.Win, cmFileSaveAs);
+    EXPECT_EQ(ReadAll(Target), "写メモ\r\n");
+    EXPECT_EQ(ReadAll(W.Path("notes.txt")), "メモ\n");
+    EXPECT_EQ(ReadAll(W.Path("window.txt")), Window);
+    EXPECT_FALSE(Own->Modified);
+    EXPECT_EQ(Own->FileNameWithPathWithExt(), Utf8ToString(Target));
+    // The style applied again keeps the pane on the new file, with the same document.
+    W.Win->ReflectWinStyle(true);
+    EXPECT_EQ(W.Pane(wpSub1).TextFile, Own);
+    W.Pane(wpSub1).Edit->InputByKeyboard(u"再");
+    ExecuteCommand(W.Win, cmFileSave);
+    EXPECT_EQ(ReadAll(Target), "写再メモ\r\n");
+    EXPECT_EQ(ReadAll(W.Path("notes.txt")), "メモ\n");
+}
+
+// The tab the pane file is shown under bears the modified mark while the pane file is modified,
+// and loses it with the pane file's save.
+TEST(PaneFile, TheTabShowsThatThePaneFileIsModified) {
+    PaneFileWindow W;
+    W.ShowFile(wpSub1, "notes.txt");
+    TPartsTab* Tab = W.Win->EditParts ? W.Win->EditParts->FileTab : nullptr;
+    ASSERT_NE(Tab, nullptr);
+    EXPECT_FALSE(Tab->MarkVisible(0));
+    W.Pane(wpSub1).Edit->InputByKeyboard(u"印");
+    EXPECT_TRUE(Tab->MarkVisible(0));
+    EXPECT_EQ(Tab->MarkColor(0), W.Files().FileTabMarkColor(0));
+    EXPECT_NE(W.Files().FileTabMarkColor(0), 0u);
+    ExecuteCommand(W.Win, cmFileSave);
+    EXPECT_FALSE(Tab->MarkVisible(0));
+}
+
+// A file open in a tab is edited there: a pane that names it shows it read-only and says so, and
+// a pane file holding unsaved text is not opened in a tab as a second document.
+TEST(PaneFile, AFileOpenInATabIsOneDocument) {
+    {
+        PaneFileWindow W;
+        W.Files().LoadFile(Utf8ToString(W.Path("notes.txt")), etResearch);
+        ASSERT_EQ(W.Files().FileCount(), 2);
+        W.T.Messages.clear();
+        W.ShowFile(wpSub1, "notes.txt");
+        TWork& Pane = W.Pane(wpSub1);
+        EXPECT_TRUE(Pane.OwnFileReadOnly());
+        EXPECT_TRUE(Pane.Now.StopEdit);
+        ASSERT_FALSE(W.T.Messages.empty());
+        EXPECT_NE(W.T.Messages.back().find(u"タブで開いています"), String::npos);
+        Pane.Edit->InputByKeyboard(u"二");
+        EXPECT_FALSE(Pane.TextFile->Modified);
+        W.Answer(mrFileNo);
+    }
+    {
+        PaneFileWindow W;
+        W.ShowFile(wpSub1, "notes.txt");
+        W.Pane(wpSub1).Edit->InputByKeyboard(u"未");
+        W.T.Messages.clear();
+        W.Files().LoadFile(Utf8ToString(W.Path("notes.txt")), etResearch);
+        EXPECT_EQ(W.Files().FileCount(), 1);
+        ASSERT_FALSE(W.T.Messages.empty());
+        EXPECT_NE(W.T.Messages.back().find(u"ペインで編集中"), String::npos);
+        // Saved, it opens in a tab, and the pane turns read-only: the tab edits it now.
+        ExecuteCommand(W.Win, cmFileSave);
+        W.Files().LoadFile(Utf8ToString(W.Path("notes.txt")), etResearch);
+        EXPECT_EQ(W.Files().FileCount(), 2);
+        W.ShowFile(wpSub1, "notes.txt");
+        ASSERT_NE(W.Win->GetWork(wpSub1), nullptr);
+        EXPECT_TRUE(W.Pane(wpSub1).OwnFileReadOnly());
+        W.Answer(mrFileNo);
+    }
 }
