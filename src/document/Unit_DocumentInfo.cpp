@@ -255,6 +255,8 @@ void TDocumentInfo::RefreshDocumentInfo() {
         case dikDeadlineDate: {
             FGraphVisible = true;
             FFrameVisible = HasDeadlineDate;
+            // Without a deadline date there are no days to count: the label stays empty rather
+            // than counting from a date that is not there.
             if (!HasDeadlineDate) {
                 FGraphPercent = 0;
                 break;

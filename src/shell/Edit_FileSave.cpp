@@ -182,6 +182,8 @@ bool TEditFile::SaveFileIndex(int32_t Index) {
     const bool Saved = WriteWithBackup(File);
     RefreshFileTabMark(Index);
     if (Saved && !HadFolder) AppOption().ReflectHistoryLastOpenFile(File->FileNameWithPathWithExt());
+    // A first save numbered the name: the caption names the file as the tab does.
+    if (!HadFolder && Index == FFileIndex) Message(File->FileNameWithoutPathWithExt());
     FWin->EndStopDraw();
     // The diary bar reads its marks from the year file: a saved entry shows its mark at once.
     if (Saved && EditApp && DiaryFileName && File->FileNameWithPathWithExt() == DiaryFileName())

@@ -815,7 +815,9 @@ void TEditParts::ReflectWinStyleToBars(bool RecountAll) {
     if (StyleMenu && N.ShowStyleMenu) StyleMenu->SetText(FWin->WinStyle.StyleName);
     if (DocumentInfo) {
         if (!FWin->DocumentInfoBinding) FWin->DocumentInfoBinding = std::make_unique<TWinDocumentInfo>(FWin);
-        FWin->DocumentInfoBinding->ReflectMainWork(Main, RecountAll);
+        // The pane the writer works in; the main pane while no other is focused.
+        TWork* Focus = FWin->FocusWork();
+        FWin->DocumentInfoBinding->ReflectWork(Focus ? Focus : Main, RecountAll);
         ReflectDocumentInfoWidth();
     }
     if (ZoomSlider && N.ShowZoomSlider) {

@@ -1122,6 +1122,11 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     if (!Work) return;
     // A plain re-application keeps showing the caret's section in node-only mode.
     ReflectWorkStyle(Work, ExecuteAnalyze, false, false, true, false, Work->Caret->StringPoint().StringNo);
+    // Every change of the focused pane (a key, a click in the other pane) comes through here:
+    // the document-information label shows the pane the writer now works in, its caret, its
+    // selection and its document's count.
+    if (Work == FocusWork() && DocumentInfoBinding && DocumentInfoBinding->BoundWork() != Work)
+        DocumentInfoBinding->ReflectWork(Work, false);
 }
 
 // `ReflectWorkStyle(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,

@@ -1,7 +1,8 @@
 // - Document-information label (`shell/Edit_WinDocumentInfo`, `TWin::DocumentInfoBinding`): the
-//   label reads the window and the current document's main pane through the document model's two
-//   small interfaces, implemented here over `TWin` and `TWork`; it is bound again at each
-//   `ReflectWinStyleToBars` (a load recounts the whole document). A pane announces that it goes
+//   label reads the window and its focused pane through the document model's two small
+//   interfaces, implemented here over `TWin` and `TWork`; it is bound again at each
+//   `ReflectWinStyleToBars` (a load recounts the whole document) and when another pane is focused
+//   (`TWin::ReflectWorkStyle`, which every change of the focused pane runs). A pane announces that it goes
 //   (`TWinBase::WorkGone`, from `~TWork`, before its engines are freed) and the label lets go of
 //   it; `~TWin` unbinds the label (the form's part, which outlives the window object) before any
 //   pane or document goes. A count still coming back from the worker is then dropped by its
@@ -92,18 +93,18 @@ void TWinDocumentInfo::ReflectWin() {
     if (TPartsDocumentInfo* L = Label()) L->Info().ReflectWin(FWinSide.get());
 }
 
-void TWinDocumentInfo::ReflectMainWork(TWork* Main, bool RecountAll) {
+void TWinDocumentInfo::ReflectWork(TWork* Work, bool RecountAll) {
     TPartsDocumentInfo* L = Label();
     if (!L) return;
     L->Info().ReflectWin(FWinSide.get());
-    if (BoundWork() != Main) {
+    if (BoundWork() != Work) {
         // The label lets go of the old side before it is replaced.
         L->Info().ReflectWork(nullptr);
-        FWorkSide = Main ? std::make_unique<TWorkSide>(Main) : nullptr;
+        FWorkSide = Work ? std::make_unique<TWorkSide>(Work) : nullptr;
         L->Info().ReflectWork(FWorkSide.get());
     }
-    if (!Main) return;
-    if (RecountAll && Main->Analyze) Main->Analyze->AllCharCountDone = false;
+    if (!Work) return;
+    if (RecountAll && Work->Analyze) Work->Analyze->AllCharCountDone = false;
     L->RefreshDocumentInfo();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The document-information label's binding to its window and the window's main pane. The label
+// The document-information label's binding to its window and the window's focused pane. The label
 // (a part of the form, which outlives the window object) reads both through the document model's
 // small interfaces; this module implements them over TWin and TWork and keeps the label bound to
-// the main pane of the current document. The pane is let go before it is freed (the window's
+// the pane the writer works in (the main pane until another is focused), so that in a divided
+// window it shows the caret, selection and count of the pane being typed in. The pane is let go before it is freed (the window's
 // WorkGone, from the pane's destructor), and the window before it goes, so the label, and a count
 // still coming back from its worker, never reads a freed pane or window.
 
@@ -24,9 +25,9 @@ public:
 
     // The label reads this window (its width needs the current document's options).
     void ReflectWin();
-    // The label shows the main pane (none: it is unbound); its count starts again when the
+    // The label shows the pane Work (none: it is unbound); its count starts again when the
     // document was being loaded or its notations changed (RecountAll).
-    void ReflectMainWork(TWork* Main, bool RecountAll);
+    void ReflectWork(TWork* Work, bool RecountAll);
     // The pane is going: the label lets go of it.
     void WorkGone(const TWork* Work);
     // The pane the label reads (null when unbound).

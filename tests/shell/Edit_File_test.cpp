@@ -471,6 +471,7 @@ TEST(EditFileSave, UntitledGoesToTheDefaultFolderWithTheNextFreeNumber) {
     FileWindow::Type(W.Files().GetTextFile(), u"はじめ");
     EXPECT_TRUE(W.Files().SaveFileIndex(W.Files().FileIndex()));
     EXPECT_EQ(W.Files().GetTextFile()->FileNameWithPathWithExt(), Utf8ToString(W.Path("新規文書_000.txt")));
+    EXPECT_NE(W.Win->Form()->Caption().find(u"新規文書_000.txt"), String::npos) << "the caption names the saved file";
     W.Files().NewFile();
     FileWindow::Type(W.Files().GetTextFile(), u"つぎ");
     EXPECT_TRUE(W.Files().SaveFileIndex(W.Files().FileIndex()));

@@ -1,4 +1,4 @@
-// The document-information label bound to its window's main pane: it shows that pane, follows
+// The document-information label bound to its window's focused pane: it shows that pane, follows
 // the current document, and lets go of a pane that goes (its document closed, a count still on
 // its way back) and of a window that closes, so it never reads freed memory (scripts/asan runs
 // these).
@@ -244,4 +244,37 @@ TEST(DocumentInfoLabel, CountsAgainAfterAStyleOfAnotherNotation) {
         EXPECT_TRUE(X.Win->MainWork()->Analyze->AllCharCountDone);
         EXPECT_NE(StringToUtf8(L.Text()).find("8文字"), std::string::npos) << StringToUtf8(L.Text());
     }
+}
+
+// In a divided window the label shows the pane the writer works in: focused on the second pane,
+// it follows that pane's caret, and back in the first pane it shows the first pane's again.
+TEST(DocumentInfoLabel, ShowsTheFocusedPaneOfADividedWindow) {
+    ShellTestApp T;
+    T.App->Option().DocumentInfoVisible = true;
+    T.App->Option().DocumentInfoPlace = ppOnFileTab;
+    T.App->Option().StyleTabOnStatusbar = true;
+    std::string Text;
+    for (int I = 0; I < 30; ++I) Text += "本文の" + std::to_string(I) + "行目\n";
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin* Win = T.Main->Win();
+    for (RWorkStyle& S : Win->WinStyle.WorkStyles) S.DocumentInfoKind = dikCaret;
+    Win->WinStyle.WorkDivideKind = wdVert2;
+    Win->ReflectWinStyle(true);
+    ASSERT_NE(Win->GetWork(wpSub1), nullptr);
+    auto* Label = dynamic_cast<TPartsDocumentInfo*>(Win->DocumentInfo);
+    ASSERT_NE(Label, nullptr);
+    ASSERT_EQ(Label->Info().DocumentInfoKind, dikCaret);
+    const auto CaretOf = [&](TWorkPain P) {
+        return StringToUtf8(Win->GetWork(P)->Caret->Caret().ReadableText(crtkKanji));
+    };
+    Win->Now.Pain = pnBody;
+    ExecuteCommand(Win, cmChangeWork);
+    ASSERT_EQ(Win->FFocusWorkPain, wpSub1);
+    EXPECT_EQ(Win->DocumentInfoBinding->BoundWork(), Win->GetWork(wpSub1));
+    Win->GetWork(wpSub1)->Caret->JumpStringPoint(RStringPoint{20, 3}, cdNone, mcNormal);
+    EXPECT_EQ(StringToUtf8(Label->Text()), CaretOf(wpSub1));
+    ExecuteCommand(Win, cmChangeWork);
+    ASSERT_EQ(Win->FFocusWorkPain, wpMain);
+    EXPECT_EQ(Win->DocumentInfoBinding->BoundWork(), Win->GetWork(wpMain));
+    EXPECT_EQ(StringToUtf8(Label->Text()), CaretOf(wpMain));
 }
