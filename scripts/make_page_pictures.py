@@ -8,6 +8,9 @@ the folder given as the only argument (the build puts them beside the program):
   whole page under near-white text: dark brown threads with little contrast between them.
 - "Back.jpg": misty mountain ridges under a night sky, opaque, for the old background style,
   which stretches it over the whole page under white text: dim slate blues, soft wide shapes.
+- "Vellumo3_Icon.png": the program's picture, which the version dialog shows in its lower left
+  corner: a deep blue rounded square holding three cream columns of vertical writing, read right
+  to left, and an orange caret under the last one; transparent outside the square.
 
 Only the standard library is used, and every value comes from fixed numbers and a fixed hash, so
 the same script always writes the same pictures."""
@@ -432,12 +435,50 @@ def back(path):
     write_jpeg(path, width, height, rows)
 
 
+# --- Vellumo3_Icon.png --------------------------------------------------------------------------
+
+def program_icon(path, size=256):
+    """Antialiased by coverage: each shape is a signed distance, its edge one pixel wide."""
+    ground, paper, caret = (0x1E, 0x2D, 0x51), (0xF6, 0xF1, 0xE2), (0xF2, 0x85, 0x0D)
+    s = size / 256.0
+
+    def rounded_box(x, y, cx, cy, hw, hh, r):
+        qx, qy = abs(x - cx) - hw + r, abs(y - cy) - hh + r
+        return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - r
+
+    # Columns of text from the right: (centre x, top, bottom), the last one shorter (a line that
+    # ends early), each a run of short strokes like characters.
+    columns = [(178, 52, 196), (128, 52, 196), (78, 52, 142)]
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            px, py = (x + 0.5) / s, (y + 0.5) / s
+            cover = max(0.0, min(1.0, 0.5 - rounded_box(px, py, 128, 128, 120, 120, 36) * s))
+            colour = ground
+            ink = 0.0
+            for cx, top, bottom in columns:
+                if top - 2 <= py <= bottom + 2:
+                    cell = (py - top) % 24
+                    d = max(abs(px - cx) - 12, abs(cell - 10) - 7)
+                    if py <= bottom:
+                        ink = max(ink, max(0.0, min(1.0, 0.5 - d * s)))
+            colour = tuple(g + (p - g) * ink for g, p in zip(colour, paper))
+            d = rounded_box(px, py, 78, 158, 14, 3.5, 3)
+            bar = max(0.0, min(1.0, 0.5 - d * s))
+            colour = tuple(c + (k - c) * bar for c, k in zip(colour, caret))
+            row += bytes(round(c) for c in colour) + bytes([round(255 * cover)])
+        rows.append(bytes(row))
+    write_png(path, size, size, rows, True)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     hanzaki(os.path.join(folder, "Hanzaki.png"))
     asa(os.path.join(folder, "Asa.png"))
     back(os.path.join(folder, "Back.jpg"))
+    program_icon(os.path.join(folder, "Vellumo3_Icon.png"))
 
 
 if __name__ == "__main__":

@@ -475,7 +475,7 @@ void PrepareFileDialog(TFileDialogVCL& Dialog, const String& Title, const String
 void PrepareOpenDialog(TFileDialogVCL& Dialog, const String& Title, const String& FileName, const String& Filter,
                        const String& DefaultExt) {
     PrepareFileDialog(Dialog, Title, Filter, DefaultExt);
-    Dialog.InitialDir = FileName.empty() ? All_DocumentDir(true) : All_FilePath(FileName);
+    Dialog.InitialDir = FileDialogInitialDir(FileName, All_DocumentDir(true));
     Dialog.FileName = All_FileNameWithoutPathWithExt(FileName);
 }
 
@@ -514,7 +514,7 @@ String ExecuteSaveDialog(const String& Title, const String& FileName, const Stri
         return Answer->IsOk() && !Answer->Values.empty() ? Answer->Values[0] : String();
     TFileDialogVCL& Dialog = SystemFileDialog(true, false);
     PrepareFileDialog(Dialog, Title, Filter, DefaultExt);
-    Dialog.InitialDir = All_FilePath(FileName);
+    Dialog.InitialDir = FileDialogInitialDir(FileName, All_DocumentDir(true));
     Dialog.FileName = SaveDialogProposedName(FileName, DefaultExt);
     return Dialog.Execute() ? Dialog.FileName : String();
 }

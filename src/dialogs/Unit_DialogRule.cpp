@@ -33,6 +33,11 @@ String SaveDialogProposedName(const String& FileName, const String& DefaultExt) 
     return All_FileNameWithoutPathWithExt(All_ChangeFileExt(FileName, DefaultExt));
 }
 
+String FileDialogInitialDir(const String& FileName, const String& DocumentDir) {
+    const String Folder = All_FilePath(FileName);
+    return Folder.empty() ? DocumentDir : Folder;
+}
+
 String FileSizeText(int64_t Size) {
     const String Digits = IntToStr(Size < 0 ? -Size : Size);
     String Grouped;

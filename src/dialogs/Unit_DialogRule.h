@@ -26,6 +26,10 @@ String OutputFileKindExt(TFileKind Kind);
 // The name (without folder) the save dialog proposes: FileName's with DefaultExt; none for a
 // folder alone (it used to propose ".pdf").
 String SaveDialogProposedName(const String& FileName, const String& DefaultExt);
+// The folder a file dialog opens in: FileName's own, else DocumentDir (the writer's documents
+// folder). A bare proposed name ("Vellumo3Style_標準.ini") opened the dialog in whatever folder the
+// program was started from.
+String FileDialogInitialDir(const String& FileName, const String& DocumentDir);
 
 // --- The file-name message dialog.
 // Decimal digits grouped by three with "," and " バイト": 1234567 gives "1,234,567 バイト".

@@ -389,9 +389,11 @@ void TEditWorkCaret::ReflectHeadingOfCaret(TMoveCaretType MoveCaretType) {
     THeadingInfoList* Headings = FWork->Analyze->HeadingInfoList();
     if (Headings == nullptr) return;
     const int32_t H = Headings->StringNoToHeadingStringNo(FStringPoint.StringNo);
+    // The node the outline commands act on is the caret's, also when the view's heading already
+    // names it (a document just opened holds its first heading there before any caret move).
+    FWork->HeadingStringNo = H;
     if (H == FWork->Now.HeadingStringNo) return;
     FWork->Now.HeadingStringNo = H;
-    FWork->HeadingStringNo = H;
     if (FWork->Now.HeadingFixVisible) {
         if (FWork->View) FWork->View->RefreshViewTableHeadingFix();
         if (FWork->Scroll) FWork->Scroll->SetHeadingScrollCharVolume(0);

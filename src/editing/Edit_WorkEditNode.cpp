@@ -60,6 +60,14 @@ const RHeadingInfo* FindHeading(THeadingInfoList* H, int32_t StringNo) {
     return nullptr;
 }
 
+// The node the outline commands act on: the one the outline bar or a caret move last named, else
+// the caret's (a document just opened, its caret not moved yet, has named none).
+int32_t CurrentNodeHeading(TWork& W) {
+    if (W.HeadingStringNo >= 0) return W.HeadingStringNo;
+    const THeadingInfoList* H = W.Analyze->HeadingInfoList();
+    return H ? H->StringNoToHeadingStringNo(W.Caret->StringPoint().StringNo) : -1;
+}
+
 String Entry(const TStringList* L, int32_t Index) {
     return L && Index >= 0 && Index < L->Count() ? (*L)[Index] : String();
 }
@@ -212,7 +220,7 @@ void TEditWorkEdit::ChangeNodeLevel(bool Up) {
     TWork* Work = nullptr;
     if (!CanEdit(true, false, false, Work) || FWork->WorkStyle.OutlineKind != okLevelHeader) return;
     TWork& W = *FWork;
-    const int32_t StringNo = W.HeadingStringNo;
+    const int32_t StringNo = CurrentNodeHeading(W);
     const RHeadingInfo* H = FindHeading(W.Analyze->HeadingInfoList(), StringNo);
     if (!H) return;
     const int32_t Level = H->OutlineLevel;
@@ -291,7 +299,7 @@ void TEditWorkEdit::NodeAdd() {
     TWork& W = *FWork;
     TEditWorkAnalyze& A = *W.Analyze;
     THeadingInfoList* H = A.HeadingInfoList();
-    const int32_t Heading = W.HeadingStringNo;
+    const int32_t Heading = CurrentNodeHeading(W);
     const RHeadingInfo* Info = FindHeading(H, Heading);
     if (!Info || Info->OutlineLevel <= 0) return;
     String Text = NewHeadingText(Heading, Info->OutlineLevel);
@@ -344,7 +352,7 @@ void TEditWorkEdit::NodeDel() {
     if (!CanEdit(true, false, false, Work)) return;
     TWork& W = *FWork;
     TEditWorkAnalyze& A = *W.Analyze;
-    const int32_t Heading = W.HeadingStringNo;
+    const int32_t Heading = CurrentNodeHeading(W);
     if (!FindHeading(A.HeadingInfoList(), Heading)) return;
     int32_t First = -1, LastOfNode = -1;
     NodeRange(A, Heading, First, LastOfNode);
@@ -427,7 +435,7 @@ void TEditWorkEdit::NodeMovePrev() {
     if (!CanEdit(true, false, false, Work)) return;
     TEditWorkAnalyze& A = *FWork->Analyze;
     THeadingInfoList* H = A.HeadingInfoList();
-    const int32_t Heading = FWork->HeadingStringNo;
+    const int32_t Heading = CurrentNodeHeading(*FWork);
     if (Heading <= 0 || !FindHeading(H, Heading)) return;
     int32_t First = -1, LastOfNode = -1;
     NodeRange(A, Heading, First, LastOfNode);
@@ -442,7 +450,7 @@ void TEditWorkEdit::NodeMoveNext() {
     if (!CanEdit(true, false, false, Work)) return;
     TEditWorkAnalyze& A = *FWork->Analyze;
     THeadingInfoList* H = A.HeadingInfoList();
-    const int32_t Heading = FWork->HeadingStringNo;
+    const int32_t Heading = CurrentNodeHeading(*FWork);
     const int32_t Last = A.StringCount() - 1;
     if (Heading < 0 || Heading >= Last || !FindHeading(H, Heading)) return;
     int32_t First = -1, LastOfNode = -1;

@@ -505,6 +505,10 @@ void TWin::ActiveEditor() {
 
 // --- Window services ---------------------------------------------------------------------------
 
+// A window with no stored place (neither the document's nor the new-window option) keeps the
+// place and size it has: the screen-sized placement of a fresh layout would move a window the
+// writer had placed whenever a document without a stored place is opened in it. The first
+// window opens at its own client size where the desktop puts it.
 void TWin::RefreshWindowLayout(const RWindowLayout& WindowLayout) {
     if (!FForm) return;
     RWindowLayout Layout = WindowLayout;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
 
 #include "DialogTestRun.h"
+#include "base/All_File.h"
 #include "dialogs/Form_DialogVersion.h"
 #include "dialogs/Form_Execute.h"
 #include "drawing/All_Screen.h"
@@ -63,13 +66,27 @@ TEST(VersionDialog, OfferAndVersionRun) {
     V.SupportOs = u"Linux";
     V.Etc = u"デフォルトスタイル数|166,スタイルタブ数|12";
     bool Ran = false;
+    // The build draws the program's picture beside the program; the dialog reads it under the
+    // running program's name, here this test's, so a copy stands in for the run.
+    const std::filesystem::path Folder = StringToUtf8(All_ExePath());
+    const std::filesystem::path Picture = Folder / "Vellumo3_Icon.png";
+    const std::filesystem::path AsRun = Folder / (StringToUtf8(All_AppName()) + "_Icon.png");
+    ASSERT_TRUE(std::filesystem::exists(Picture)) << Picture;
+    std::filesystem::copy_file(Picture, AsRun, std::filesystem::copy_options::overwrite_existing);
     OnNextRun([&](TFormDialog& D) {
         Ran = true;
         Look(D, "version");
         EXPECT_EQ(D.DialogButtonKind, dkClose);
+        // The program's picture, drawn by the build beside the program, stands in the square of
+        // 80 at the lower left: its deep blue ground shows left of its columns.
+        const QImage Shot = formtest::WidgetOf(D)->grab().toImage();
+        const QColor Ground = Shot.pixelColor(68, Shot.height() - 75);
+        EXPECT_LT(Ground.red(), 70);
+        EXPECT_GT(Ground.blue(), 60);
         Key(D, Qt::Key_Escape);
     });
     ExecuteDialogVersion(nullptr, V);
+    std::filesystem::remove(AsRun);
     EXPECT_TRUE(Ran);
 }
 

@@ -32,6 +32,15 @@ TEST(DialogRule, OutputExtensionAndProposedName) {
     for (const Row& R : Rows) EXPECT_EQ(SaveDialogProposedName(R.Name, R.Ext), R.Proposed) << &R - Rows;
 }
 
+// A file dialog opens in the proposed file's folder; a bare name or none opens the documents
+// folder, never the folder the program was started from.
+TEST(DialogRule, FileDialogOpensInTheFilesFolderElseTheDocuments) {
+    EXPECT_EQ(FileDialogInitialDir(u"/doc/a.txt", u"/home/w/Documents/Vellumo3"), u"/doc/");
+    EXPECT_EQ(FileDialogInitialDir(u"Vellumo3Style_標準.ini", u"/home/w/Documents/Vellumo3"),
+              u"/home/w/Documents/Vellumo3");
+    EXPECT_EQ(FileDialogInitialDir(u"", u"/home/w/Documents/Vellumo3"), u"/home/w/Documents/Vellumo3");
+}
+
 TEST(DialogRule, FileNameDialogTexts) {
     EXPECT_EQ(FileSizeText(0), u"0 バイト");
     EXPECT_EQ(FileSizeText(999), u"999 バイト");

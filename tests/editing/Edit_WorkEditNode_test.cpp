@@ -183,6 +183,19 @@ TEST(EditNode, AddDeleteMoveAndLevelAtStartMiddleAndEnd) {
     }
 }
 
+// The node the outline commands act on is the caret's, from the first move on: with the caret on
+// the first heading of a document just opened, moving the node on moved nothing until the caret
+// had visited another node.
+TEST(EditNode, CommandsActOnTheCaretsNodeFromTheStart) {
+    for (const int32_t Line : {0, 1}) {
+        SCOPED_TRACE(Line);
+        Pane P({u"□A", u"a", u"□B", u"b"}, Outline);
+        P.At(1, Line);
+        P.Edit().NodeMoveNext();
+        EXPECT_EQ(U8(P.Text()), U8(Joined({u"□B", u"b", u"□A", u"a"})));
+    }
+}
+
 TEST(EditNode, AddedHeadingTakesTheCaretAndTheOutlineKind) {
     Pane P({u"□A", u"a", u"□□B", u"□C"}, Outline);
     P.At(1, 2);
