@@ -6,8 +6,8 @@
 //   parts the window has (null while absent). The find input, style menu and zoom menu are each as
 //   tall as their own scheme's line (line height + 2 x line width) and centred in their place; the
 //   file-tab place is raised by the tab part's half font height; an absent part's metrics come
-//   from TWin::CustUi. The document information's text area is as tall as the application's UI
-//   scheme's line (TWin::CustUi: line height + half line space).
+//   from TWin::CustUi. The document information's text area is as tall as a line of the application's
+//   UI scheme (UiFontName at UiFontSize: line height + half line space).
 // - The style tabs take their rectangle with the parts' space at both ends (as the file tabs); the
 //   main menu button its icon height, Trunc(0.55 x the button's height).
 // - RefreshPartsRect is the pass's first half (drawing area, window parts, sidebar, editor area, no
@@ -330,8 +330,14 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
             Back.Right = P.Right - S;
         }
         DocumentInfoBackRect = Back;
-        // The text area follows the application's UI scheme, not the label's own font.
-        const int32_t h2 = C.LineHeight + C.HalfLineSpace;
+        // The text area is one line of the application's UI scheme (its font and size), not of
+        // the label's own font.
+        RCust Ui;
+        Ui.Init();
+        Ui.FontName = O.UiFontName;
+        Ui.FontSize = O.UiFontSize;
+        Ui.CalcOption();
+        const int32_t h2 = Ui.LineHeight + Ui.HalfLineSpace;
         DocumentInfoRect = Back;
         DocumentInfoRect.Left += S;
         DocumentInfoRect.Top = Back.Top + (Height(Back) - h2) / 2;

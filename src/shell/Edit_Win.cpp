@@ -57,8 +57,8 @@
 //   daytime in `SunriseSunsetArea` (`IsDaytimeNow`, the real clock); the dark style's colours are
 //   copied into `WinStyle` (`CopyWinStyleColor`), so every pane shows them.
 // - `ReflectWinStyleToUiColor`: recomputes the style's three UI colours (`RefreshUiColor`), builds
-//   the UI scheme (front, back, accent, `UiFontName`, `UiFontSize`) into `TEditApp`'s `CustUi`, the
-//   window's `CustUi` and the form's scheme (`SetCust`), the right-button menus' `CustPopupMenu`
+//   the UI scheme (front, back, accent, `UiFontName`, `UiFontSize`) into `TEditApp`'s `CustUi` and
+//   the form's scheme (`SetCust`), the right-button menus' `CustPopupMenu`
 //   (`TEditParts::GetCustPopupMenu`); `DialogCust` is that scheme in "游ゴシック" grounded on its back
 //   colour; the window colours of `Now` take it with front and back exchanged for `uckAuto`.
 //   `ReflectHintColor` sets the hint window's program-wide colours (`HintTextColor`,
@@ -847,8 +847,6 @@ void TWin::ReflectWinStyleToUiColor(bool ToFormParts) {
     WinStyle.RefreshUiColor();
     const RCust Cust = UiCustOfWinStyle(WinStyle, AppOption());
     if (EditApp) EditApp->SetCustUi(Cust);
-    // The layout reads the same scheme through the window (the document information's text area).
-    CustUi = Cust;
     if (FForm && ToFormParts) FForm->SetCust(Cust);
 
     // The right-button menus of the body and of the edit boxes and memos wear the UI colours.
