@@ -117,27 +117,6 @@ int32_t TEditWorkAnalyze::StringPointToLineNo(const RStringPoint& StringPoint) c
     return Last <= LineNo ? LineNo : FLineInfoList.ElementToLineNo(LineNo, Last, StringPoint.ElementIndex);
 }
 
-namespace {
-
-// Flags the number header at the first shown element of S ("1.", "（二）"), the part
-// DeleteMarkupAndHeaders leaves out of the shown text.
-void HideNumberHeader(const String& S, const RWorkStyle& Style, const RMarkupStatus& MarkupStatus, ABoolean& Hidden) {
-    if (Style.OutlineKindNumberHeaderNextText.empty()) return;
-    int32_t First = 1;
-    while (First < static_cast<int32_t>(Hidden.size()) && Hidden[static_cast<size_t>(First)]) ++First;
-    int32_t Number = 0, HeaderLength = 0;
-    String NextHeaderText;
-    AnalyzeNumberHeader(S, Style.OutlineKindNumberHeaderPrevText, Style.OutlineKindNumberHeaderNextText, First, false,
-                        Style.OutlineKindNumberHeaderIrohaniEnable, Style.OutlineKindNumberHeaderAiueoEnable, MarkupStatus,
-                        Number, HeaderLength, NextHeaderText);
-    if (Number <= 0 || HeaderLength <= 0) return;
-    if (Hidden.size() < S.size() + 1) Hidden.resize(S.size() + 1, false);
-    for (int32_t I = First; I < First + HeaderLength && I < static_cast<int32_t>(Hidden.size()); ++I)
-        Hidden[static_cast<size_t>(I)] = true;
-}
-
-}  // namespace
-
 ABoolean TEditWorkAnalyze::GetHiddenElements(int32_t StringNo, TPain Pain) {
     if (StringNo < 0 || StringNo >= StringCount()) return ABoolean();
     const RWorkStyle& S = FPane->Style;
@@ -150,17 +129,21 @@ ABoolean TEditWorkAnalyze::GetHiddenElements(int32_t StringNo, TPain Pain) {
     if (!HideHeader)
         return FStringInfoList.GetHiddenElements(TextList->Strings(StringNo), StringNo, nullptr, nullptr, nullptr,
                                                  nullptr, String(), false, UseCash, O);
-    ABoolean Hidden = FStringInfoList.GetHiddenElements(
+    // A heading's number header is hidden as its shown text leaves it out (ViewText); a paragraph
+    // that only looks numbered keeps its number.
+    RNumberHeaderForm Number;
+    const bool NumberHeader = S.OutlineKind == okNumberHeader && FStringInfoList.IsHeading(StringNo);
+    if (NumberHeader) {
+        Number.PrevText = S.OutlineKindNumberHeaderPrevText;
+        Number.NextText = S.OutlineKindNumberHeaderNextText;
+        Number.IrohaEnable = S.OutlineKindNumberHeaderIrohaniEnable;
+        Number.AiueoEnable = S.OutlineKindNumberHeaderAiueoEnable;
+    }
+    return FStringInfoList.GetHiddenElements(
         TextList->Strings(StringNo), StringNo, O.OutlineKindLevelHeaderTexts.get(),
         O.OutlineKindLevelHeaderFoldedTexts.get(), O.OutlineKindLevelHeaderCheckedTexts.get(),
         O.OutlineKindLevelHeaderFoldedCheckedTexts.get(), S.OutlineKindOneCharHeaderText, FPane->HeadingIsSceneNumber,
-        UseCash, O);
-    // A heading's number header is hidden as its shown text leaves it out (ViewText), so that every
-    // range over the heading (a keyword, a find hit) lands on the characters it names; a paragraph
-    // that only looks numbered keeps its number.
-    if (S.OutlineKind == okNumberHeader && FStringInfoList.IsHeading(StringNo))
-        HideNumberHeader(TextList->Strings(StringNo), S, O.MarkupStatus, Hidden);
-    return Hidden;
+        UseCash, O, NumberHeader ? &Number : nullptr);
 }
 
 AInteger TEditWorkAnalyze::GetCharTopElementsOfAnalyze(int32_t StringNo, TPain Pain, const ABoolean& HiddenElements) {
