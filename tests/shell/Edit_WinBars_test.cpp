@@ -180,6 +180,7 @@ TEST(ShowBars, SidebarWidthIsTheKindsOptionScaled) {
 // and centred in their place; the document information's text area as tall as the application's
 // UI line. Sized by another scheme, they stood a few pixels low or short.
 TEST(ShowBars, PartsAreCentredByTheirOwnScheme) {
+    const auto Height = [](const TRect& R) { return R.Bottom - R.Top; };
     ShellTestApp T;
     T.Start({T.User.Document("a.txt", "本文\n")});
     TWin& Win = *T.App->Win;
