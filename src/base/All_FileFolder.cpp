@@ -190,9 +190,10 @@ String All_TitlePartFileName(const String& Name, bool& IsDoubleBracket) {
     IsDoubleBracket = false;
     String title = All_FileNameWithoutPathWithoutExt(Name);
     if (title.empty()) return String();
-    if (title[0] == u'「') {
-        const int32_t close = Pos(u"」", title);
-        if (close > 0) title = Copy(title, 1, close);
+    // An opening 「 without its 」 is no title in brackets: such a name is cut at "_" like any other.
+    const int32_t closeKagi = title[0] == u'「' ? Pos(u"」", title) : 0;
+    if (closeKagi > 0) {
+        title = Copy(title, 1, closeKagi);
     } else if (title[0] == u'『') {
         IsDoubleBracket = true;
         const int32_t close = Pos(u"』", title);

@@ -25,6 +25,7 @@
 
 #include "base/Unit_Str.h"
 #include "document/Unit_CellInfo.h"
+#include "document/Unit_Markup.h"
 #include "platform/Vcl_String.h"
 
 void TWorkAnalyzePane::ReflectStringOption(const RMarkupStatus& MarkupStatus) {
@@ -128,11 +129,21 @@ ABoolean TEditWorkAnalyze::GetHiddenElements(int32_t StringNo, TPain Pain) {
     if (!HideHeader)
         return FStringInfoList.GetHiddenElements(TextList->Strings(StringNo), StringNo, nullptr, nullptr, nullptr,
                                                  nullptr, String(), false, UseCash, O);
+    // A heading's number header is hidden as its shown text leaves it out (ViewText); a paragraph
+    // that only looks numbered keeps its number.
+    RNumberHeaderForm Number;
+    const bool NumberHeader = S.OutlineKind == okNumberHeader && FStringInfoList.IsHeading(StringNo);
+    if (NumberHeader) {
+        Number.PrevText = S.OutlineKindNumberHeaderPrevText;
+        Number.NextText = S.OutlineKindNumberHeaderNextText;
+        Number.IrohaEnable = S.OutlineKindNumberHeaderIrohaniEnable;
+        Number.AiueoEnable = S.OutlineKindNumberHeaderAiueoEnable;
+    }
     return FStringInfoList.GetHiddenElements(
         TextList->Strings(StringNo), StringNo, O.OutlineKindLevelHeaderTexts.get(),
         O.OutlineKindLevelHeaderFoldedTexts.get(), O.OutlineKindLevelHeaderCheckedTexts.get(),
         O.OutlineKindLevelHeaderFoldedCheckedTexts.get(), S.OutlineKindOneCharHeaderText, FPane->HeadingIsSceneNumber,
-        UseCash, O);
+        UseCash, O, NumberHeader ? &Number : nullptr);
 }
 
 AInteger TEditWorkAnalyze::GetCharTopElementsOfAnalyze(int32_t StringNo, TPain Pain, const ABoolean& HiddenElements) {

@@ -156,11 +156,12 @@ ABoolean MakeHiddenElements(const String& S, const TStringList* LevelHeaderTexts
                             const TStringList* LevelHeaderCheckedTexts,
                             const TStringList* LevelHeaderFoldedCheckedTexts,
                             const String& OneCharHeaderText, bool IsDaihonHeader,
-                            const RMarkupStatus& MarkupStatus) {
+                            const RMarkupStatus& MarkupStatus, const RNumberHeaderForm* NumberHeader) {
     ABoolean Hidden;
+    if (NumberHeader && NumberHeader->NextText.empty()) NumberHeader = nullptr;
     if (!LevelHeaderTexts && !LevelHeaderFoldedTexts && !LevelHeaderCheckedTexts &&
         !LevelHeaderFoldedCheckedTexts && OneCharHeaderText.empty() && !MarkupStatus.Enable &&
-        !IsDaihonHeader)
+        !IsDaihonHeader && !NumberHeader)
         return Hidden;
     Hidden.assign(S.size() + 1, false);
     if (S.empty()) return Hidden;
@@ -196,6 +197,19 @@ ABoolean MakeHiddenElements(const String& S, const TStringList* LevelHeaderTexts
         if (PlaceIn(SceneHashiraMarks, At(S, F)) > 0) {
             Flag(Hidden, F);
             if (At(S, F + 1) == u' ') Flag(Hidden, F + 1);
+        }
+    }
+    if (NumberHeader) {
+        // The same header the shown text leaves out, so that every range over the heading (a
+        // keyword, a find hit) lands on the characters it names.
+        const int32_t F = FirstShownElement(Hidden);
+        int32_t Number = 0, HeaderLength = 0;
+        String NextHeaderText;
+        AnalyzeNumberHeader(S, NumberHeader->PrevText, NumberHeader->NextText, F, false, NumberHeader->IrohaEnable,
+                            NumberHeader->AiueoEnable, MarkupStatus, Number, HeaderLength, NextHeaderText);
+        if (Number > 0 && HeaderLength > 0) {
+            if (Hidden.size() < S.size() + 1) Hidden.resize(S.size() + 1, false);
+            for (int32_t I = F; I < F + HeaderLength; ++I) Flag(Hidden, I);
         }
     }
     return Hidden;

@@ -39,16 +39,26 @@ int32_t BodyTopElement(const String& S, const RMarkupStatus& MarkupStatus);
 int32_t OpeningMarksStart(const String& S, int32_t Top, const RMarkupStatus& MarkupStatus,
                           const ABoolean& HiddenElements);
 
+// The numbering of a style whose headings begin with a number ("1.", "(二)"): the texts before
+// and after the number and the two kana orders, as AnalyzeNumberHeader reads them.
+struct RNumberHeaderForm {
+    String PrevText;
+    String NextText;
+    bool IrohaEnable = false;
+    bool AiueoEnable = false;
+};
+
 // The hidden-element array of S: the markup of every switched-on notation, and, when the caller
 // passes them (headers hidden in the view), the heading's level header, its one-character header
-// and a script scene mark with the blank after each. A list that is nullptr is not given. Empty
-// when nothing is given that could hide anything.
+// and a script scene mark with the blank after each, and its number header (NumberHeader, the
+// part DeleteMarkupAndHeaders removes). A list that is nullptr is not given. Empty when nothing is
+// given that could hide anything.
 ABoolean MakeHiddenElements(const String& S, const TStringList* LevelHeaderTexts,
                             const TStringList* LevelHeaderFoldedTexts,
                             const TStringList* LevelHeaderCheckedTexts,
                             const TStringList* LevelHeaderFoldedCheckedTexts,
                             const String& OneCharHeaderText, bool IsDaihonHeader,
-                            const RMarkupStatus& MarkupStatus);
+                            const RMarkupStatus& MarkupStatus, const RNumberHeaderForm* NumberHeader = nullptr);
 
 // S without any switched-on notation.
 void DeleteMarkup(const RMarkupStatus& MarkupStatus, String& S);

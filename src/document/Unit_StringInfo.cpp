@@ -845,9 +845,9 @@ ABoolean TStringInfoList::GetHiddenElements(const String& StringText, int32_t St
                                             const TStringList* LevelHeaderCheckedTexts,
                                             const TStringList* LevelHeaderFoldedCheckedTexts,
                                             const String& OneCharHeaderText, bool IsDaihonHeader, bool UseCash,
-                                            const RStringInfoOption& Option) {
+                                            const RStringInfoOption& Option, const RNumberHeaderForm* NumberHeader) {
     if (LevelHeaderTexts == nullptr && LevelHeaderCheckedTexts == nullptr && OneCharHeaderText.empty() &&
-        !Option.MarkupStatus.Enable && !IsDaihonHeader)
+        !Option.MarkupStatus.Enable && !IsDaihonHeader && !NumberHeader)
         return ABoolean();
     UseCash = UseCash && InRange(StringNo);
     if (const RStringInfoCash* Cash = UseCash ? FItems[static_cast<size_t>(StringNo)].Cash.Get() : nullptr;
@@ -855,7 +855,7 @@ ABoolean TStringInfoList::GetHiddenElements(const String& StringText, int32_t St
         return Cash->HiddenElements;
     ABoolean Hidden = MakeHiddenElements(StringText, LevelHeaderTexts, LevelHeaderFoldedTexts, LevelHeaderCheckedTexts,
                                          LevelHeaderFoldedCheckedTexts, OneCharHeaderText, IsDaihonHeader,
-                                         Option.MarkupStatus);
+                                         Option.MarkupStatus, NumberHeader);
     if (UseCash) FItems[static_cast<size_t>(StringNo)].Cash.Make().HiddenElements = Hidden;
     return Hidden;
 }

@@ -34,6 +34,7 @@
 #include "platform/Vcl_StringList.h"
 #include "platform/Vcl_Types.h"
 
+struct RNumberHeaderForm;
 class THeadingInfoList;
 class TCellInfoList;
 
@@ -236,7 +237,8 @@ public:
     ABoolean GetHiddenElements(const String& StringText, int32_t StringNo, const TStringList* LevelHeaderTexts,
                                const TStringList* LevelHeaderFoldedTexts, const TStringList* LevelHeaderCheckedTexts,
                                const TStringList* LevelHeaderFoldedCheckedTexts, const String& OneCharHeaderText,
-                               bool IsDaihonHeader, bool UseCash, const RStringInfoOption& Option = StringInfoOption);
+                               bool IsDaihonHeader, bool UseCash, const RStringInfoOption& Option = StringInfoOption,
+                               const RNumberHeaderForm* NumberHeader = nullptr);
     AInteger GetCharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
                                 const ABoolean& HiddenElements);
     // The same without a copy: the cache entry itself, or Storage when the cache is not used. Valid

@@ -230,6 +230,9 @@ bool TEditWorkEdit::DecoIncludeOfCaret(const String& InnerText, bool WithOption,
 
 bool TEditWorkEdit::CaretIsKakuyomuBoten() const {
     if (!FWork) return false;
+    // "《《…》》" is an emphasis only where the pane reads that site's markup.
+    const RMarkupStatus& M = FWork->Now.MarkupStatus;
+    if (!M.NovelMarkupEnable || !NovelSiteReads(NovelBotenSites, M.NovelKind)) return false;
     const RStringPoint P = FWork->Caret->StringPoint();
     const String S = FWork->Analyze->StringNoText(P.StringNo);
     return GetNovelBotenInfoOfPosition(S, P.ElementIndex, FWork->Analyze->GetHiddenElements(P.StringNo, pnBody)).Enable;

@@ -3,9 +3,11 @@
 //   access hands out for a missing index); only RLineRects starts at its Init values (PainLineNo,
 //   StringNo, LineNoOfBody -1, Pain pnNone).
 // - Window parts: every part rectangle is computed and stored, and handed (SetAllRect) only to the
-//   parts the window has (null while absent). An absent part's metrics (tab part's half font
-//   height, find input's line height and width, the UI line height and half line space) come from
-//   TWin::CustUi.
+//   parts the window has (null while absent). The find input, style menu and zoom menu are each as
+//   tall as their own scheme's line (line height + 2 x line width) and centred in their place; the
+//   file-tab place is raised by the tab part's half font height; an absent part's metrics come
+//   from TWin::CustUi. The document information's text area is as tall as a line of the application's
+//   UI scheme (UiFontName at UiFontSize: line height + half line space).
 // - The style tabs take their rectangle with the parts' space at both ends (as the file tabs); the
 //   main menu button its icon height, Trunc(0.55 x the button's height).
 // - RefreshPartsRect is the pass's first half (drawing area, window parts, sidebar, editor area, no
@@ -196,7 +198,7 @@ TRect TEditRect::GetPartsPlaceRect(TPartsPlace Place) const {
     switch (Place) {
         case ppOnFileTab: {
             TRect R = FileTabRect;
-            R.Bottom -= FWin->CustUi.HalfFontHeight;
+            R.Bottom -= (FWin->FileTab ? FWin->FileTab->Cust() : FWin->CustUi).HalfFontHeight;
             return R;
         }
         case ppOnToolbar: return ToolbarRect;
@@ -217,6 +219,8 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
     auto ZoomSliderOn = [&](TPartsPlace P) { return W.ShowZoomSlider && O.ZoomSliderPlace == P; };
     auto StyleMenuOn = [&](TPartsPlace P) { return W.ShowStyleMenu && O.StyleMenuPlace == P; };
     auto DocumentInfoOn = [&](TPartsPlace P) { return W.ShowDocumentInfo && O.DocumentInfoPlace == P; };
+    // A part is sized by its own scheme (its font and spacing), the window's only while it is absent.
+    auto PartCust = [&](const TPartsBase* Part) -> const RCust& { return Part ? Part->Cust() : C; };
 
     // 1. Menu bar; the editor starts below it.
     if (W.ShowMainMenuBar) {
@@ -242,7 +246,7 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
             if (StyleMenuOn(ppOnFileTab)) ToolbarRect.Right -= W.StyleMenuWidth + S;
             if (DocumentInfoOn(ppOnFileTab)) ToolbarRect.Right -= W.DocumentInfoWidth;
             ToolbarRect.Left = ToolbarRect.Right - W.ToolbarWidth;
-            ToolbarRect.Bottom = FileTabRect.Bottom - C.HalfFontHeight;
+            ToolbarRect.Bottom = FileTabRect.Bottom - PartCust(FWin->FileTab).HalfFontHeight;
         } else {
             ToolbarRect.Top = FileTabRect.Bottom;
             ToolbarRect.Bottom = ToolbarRect.Top + Height(FileTabRect);
@@ -266,17 +270,22 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
         MainMenuButtonRect = R;
     }
     // 7. Right-aligned parts, each moving past the earlier ones on its place.
-    const int32_t h = C.LineHeight + 2 * C.LineWidth;
-    auto CentredTop = [&](const TRect& P) { return P.Top + (Height(P) - h) / 2; };
+    auto PartHeight = [&](const TPartsBase* Part) {
+        const RCust& PC = PartCust(Part);
+        return PC.LineHeight + 2 * PC.LineWidth;
+    };
+    auto CentredTop = [&](const TRect& P, int32_t h) { return P.Top + (Height(P) - h) / 2; };
     if (W.ShowFindInput && !W.ShowFindbar) {
         const TRect P = GetPartsPlaceRect(O.FindInputPlace);
-        FindInputRect = TRect{FileTabRect.Right - S - W.FindInputWidth, CentredTop(P), FileTabRect.Right - S, P.Bottom};
+        FindInputRect = TRect{FileTabRect.Right - S - W.FindInputWidth, CentredTop(P, PartHeight(FWin->FindInput)),
+                              FileTabRect.Right - S, P.Bottom};
     }
     if (W.ShowZoomMenu) {
         const TRect P = GetPartsPlaceRect(O.ZoomMenuPlace);
         int32_t Right = P.Right - S;
         if (FindOn(O.ZoomMenuPlace)) Right -= W.FindInputWidth + S;
-        ZoomMenuRect = TRect{Right - W.ZoomMenuWidth, CentredTop(P), Right, CentredTop(P) + h};
+        const int32_t h = PartHeight(FWin->ZoomMenu);
+        ZoomMenuRect = TRect{Right - W.ZoomMenuWidth, CentredTop(P, h), Right, CentredTop(P, h) + h};
     }
     if (W.ShowZoomSlider) {
         const TRect P = GetPartsPlaceRect(O.ZoomSliderPlace);
@@ -291,7 +300,7 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
         if (FindOn(O.StyleMenuPlace)) Right -= W.FindInputWidth + S;
         if (ZoomMenuOn(O.StyleMenuPlace)) Right -= W.ZoomMenuWidth + S;
         if (ZoomSliderOn(O.StyleMenuPlace)) Right -= W.ZoomSliderWidth + S;
-        StyleMenuRect = TRect{Right - W.StyleMenuWidth, CentredTop(P), Right, P.Bottom};
+        StyleMenuRect = TRect{Right - W.StyleMenuWidth, CentredTop(P, PartHeight(FWin->StyleMenu)), Right, P.Bottom};
     }
     if (W.ShowDocumentInfo) {
         const TPartsPlace Place = O.DocumentInfoPlace;
@@ -321,7 +330,14 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
             Back.Right = P.Right - S;
         }
         DocumentInfoBackRect = Back;
-        const int32_t h2 = C.LineHeight + C.HalfLineSpace;
+        // The text area is one line of the application's UI scheme (its font and size), not of
+        // the label's own font.
+        RCust Ui;
+        Ui.Init();
+        Ui.FontName = O.UiFontName;
+        Ui.FontSize = O.UiFontSize;
+        Ui.CalcOption();
+        const int32_t h2 = Ui.LineHeight + Ui.HalfLineSpace;
         DocumentInfoRect = Back;
         DocumentInfoRect.Left += S;
         DocumentInfoRect.Top = Back.Top + (Height(Back) - h2) / 2;

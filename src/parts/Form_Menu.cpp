@@ -6,7 +6,8 @@
 // the thread sleeps MenuExecuteShowTime (100 ms; tests set 0) without delivering input, the whole
 // chain hides (a sub menu hides its top menu too), then OnMenuClick fires once with a copy of the
 // item. Return and accelerator letters execute only what a left press would (valid, enabled, no
-// sub menu); a letter past the items does nothing.
+// sub menu); Return on a greyed item closes the menu without running it; a letter past the items
+// does nothing.
 //
 // The list width adds the thin scrollbar when the menu will scroll, decided before the bar is laid
 // out so that a re-shown menu keeps its width. A grid hit test measures from the cells' own left
@@ -17,8 +18,8 @@
 // Icons and the check mark are drawn with AllDrawMark and an empty font (the program's icon set);
 // emoji through AllDrawEmoji; tiles and cards as text.
 //
-// ExecuteMenuItemByKey runs only a valid, enabled item without a sub menu; ExecuteMenuItem runs
-// the selected item as it is (the owner's own path).
+// ExecuteMenuItemByKey runs only a valid, enabled item without a sub menu (a greyed one only
+// closes the menu); ExecuteMenuItem runs the selected item as it is (the owner's own path).
 
 #include "parts/Form_Menu.h"
 
@@ -412,7 +413,15 @@ void TFormMenu::ExecuteMenuItem() {
 }
 
 void TFormMenu::ExecuteMenuItemByKey() {
-    if (IsExecutableIndex(MenuIndex)) ExecuteMenuItem();
+    if (IsExecutableIndex(MenuIndex)) {
+        ExecuteMenuItem();
+    } else if (MenuIndex >= 0 && MenuIndex < MenuItemCount() && !MenuItem[static_cast<size_t>(MenuIndex)].SubMenuExists) {
+        // Return on a greyed item ends the menu as on any other item, but runs nothing: the
+        // command is greyed because it cannot run now.
+        TFormMenu* Top = this;
+        while (Top->FParentMenu) Top = Top->FParentMenu;
+        Top->HideNoActiveForm();
+    }
 }
 
 void TFormMenu::MenuUp() {

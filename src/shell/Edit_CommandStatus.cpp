@@ -151,7 +151,8 @@ String CaptionWord(const RContext& X, const TWork* W) {
 }
 
 // The phrase entry's caption: the part before "|" (the whole entry when that part is empty),
-// at most 20 characters.
+// at most 20 characters. Entry is the phrase as the writer typed it, not its stored form (which
+// doubles each backslash).
 String PhraseCaption(const String& Entry) {
     const size_t Bar = Entry.find(u'|');
     String Caption = Bar == String::npos ? Entry : Entry.substr(0, Bar);
@@ -1131,7 +1132,7 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
         const TStringList& P = AppOption().PhraseTexts;
         const bool Exists = I < P.Count();
         S.Enabled = Exists && X.Editable;
-        if (Exists) S.Caption = PhraseCaption(P[I]);
+        if (Exists) S.Caption = PhraseCaption(AppOption().GetPhrase(I));
         return;
     }
     // The input commands type into the text.

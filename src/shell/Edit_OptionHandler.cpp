@@ -366,11 +366,12 @@ void ChangeAppOptionShowFilebarWithoutFile() {
     TAppOption& O = Option();
     O.ShowFilebarWithoutFile = !O.ShowFilebarWithoutFile;
     ApplyStyle();
-    // With no document the file bar follows the option at once.
+    // With no document the file bar follows the option at once; another bar shown (the diary)
+    // is not the option's to hide.
     if (TWin* Win = OptionWin(); Win && Win->EditFile && Win->EditFile->FileCount() == 0) {
-        if (O.ShowFilebarWithoutFile)
+        if (O.ShowFilebarWithoutFile && !Win->Now.ShowFilebar)
             Win->ChangeSidebar(sbFile, true);
-        else if (Win->Now.ShowSidebar)
+        else if (!O.ShowFilebarWithoutFile && Win->Now.ShowFilebar)
             Win->CloseSidebar();
     }
 }

@@ -109,7 +109,8 @@ TEST(AllFileNames, TitlePart) {
         {u"/書/draft_2_final.txt", u"/書/draft.txt", false},
         {u"/書/『夜』_改.txt", u"/書/『夜』.txt", true},
         {u"/書/『夜の.txt", u"/書/『夜の.txt", true},
-        {u"/書/「夜_改.txt", u"/書/「夜_改.txt", false},
+        {u"/書/「夜_draft.txt", u"/書/「夜.txt", false},  // no 」: cut at "_" like a plain name
+        {u"/書/「夜.txt", u"/書/「夜.txt", false},
         {u"/書/plain.txt", u"/書/plain.txt", false},
         {u"/書/", u"", false},
     };

@@ -348,7 +348,7 @@ TEST(EditDeco, DeleteAllAsksAndIsOneStep) {
 // --- Web-novel emphasis -------------------------------------------------------------------------
 
 TEST(EditDeco, NovelEmphasisOnlyForItsSites) {
-    // The sites whose notation has the double-bracket emphasis.
+    // Written, removed and checked only for the sites whose notation has the double-bracket emphasis.
     const std::vector<TNovelKind> Sites = {nlkKakuyomu, nlkAlphapolis, nlkEverystar, nlkSolispia,
                                            nlkHameln,   nlkNeopage,    nlkCaita,     nlkTales};
     for (int32_t K = 0; K <= TNovelKindCount; ++K) {
@@ -361,6 +361,13 @@ TEST(EditDeco, NovelEmphasisOnlyForItsSites) {
             S.NovelMarkupEnable = !Off;
             S.NovelKind = Kind;
         });
+        // The command's check: the caret inside an emphasis this site reads.
+        Pane Q({u"《《猫》》が好き"}, [&](RWorkStyle& S) {
+            S.NovelMarkupEnable = !Off;
+            S.NovelKind = Kind;
+        });
+        Q.At(3, 0);
+        EXPECT_EQ(Q.Edit().CaretIsKakuyomuBoten(), Writes);
         Place(P, {1, 0}, {2, 0});
         P.Edit().DecoBotenKakuyomu();
         EXPECT_EQ(U8(P.Text()), U8(Writes ? u"《《猫》》が好き" : u"猫が好き"));

@@ -354,6 +354,44 @@ TEST(ViewTables, FixedHeadingLine) {
     EXPECT_NE(Work.Now.HeadingFixFontHeight, Work.Now.FontHeight);
 }
 
+// With number headers the fixed heading and the outline show the heading without its number, and
+// a keyword lands on its own characters there: the number is hidden as the shown text leaves it
+// out. A paragraph that is no heading keeps its number.
+TEST(ViewTables, NumberHeadersHiddenInTheBandAndTheOutline) {
+    LayoutTestWindow W(u"標準", {u"1.猫の章です", u"本文", u"2.第二章の猫"}, TRect{0, 0, 1200, 900},
+                       [](RWorkStyle& S) {
+                           S.Vertical = false;
+                           S.OutlineEnable = true;
+                           S.OutlineKind = okNumberHeader;
+                           S.KeywordFontEnable = true;
+                           S.HeadingFixVisible = true;
+                           S.HeadingFixDirection = drTop;
+                       });
+    W.Doc->Option()->Keyword()->Add(u"猫");
+    W.Doc->Option()->SetIniFileExists(true);
+    W.Win.SidebarCust.FontHeight = 16;
+    W.Win.Now.SidebarKind = sbOutline;
+    W.Win.Now.ShowSidebar = true;
+    W.Win.ReflectWorkStyle(&W.Work(), true);
+    TEditWorkView& V = *W.Work().View;
+    ASSERT_EQ(W.Win.Now.SidebarLineCount, 2);
+    // Which characters of a row are marked as the keyword, as "K" and ".".
+    const auto Marks = [&](TPain Pain, int32_t Line, int32_t Count) {
+        std::string Out;
+        for (int32_t J = 1; J <= Count; ++J) Out += V.GetViewChar(Pain, Line, J).Status.Contains(csKeyWord) ? 'K' : '.';
+        return Out;
+    };
+    EXPECT_EQ(V.GetSidebarViewText(0), u"猫の章です");
+    EXPECT_EQ(Marks(pnSidebar, 0, V.GetSidebarViewCharLength(0)), "K....");
+    EXPECT_EQ(V.GetSidebarViewText(1), u"第二章の猫");
+    EXPECT_EQ(Marks(pnSidebar, 1, V.GetSidebarViewCharLength(1)), "....K");
+    TWork& Work = W.Work();
+    Work.Now.HeadingStringNo = 2;
+    V.RefreshViewTableHeadingFix();
+    EXPECT_EQ(V.GetHeadingFixViewText(), u"第二章の猫");
+    EXPECT_EQ(Marks(pnHeadingFix, 0, V.GetHeadingFixViewCharLength()), "....K");
+}
+
 // What a page shows of its rows: texts, characters' marks, ruby and decoration spans.
 std::string PageSnapshot(TEditWorkView& V, int32_t FirstLine, int32_t Lines) {
     std::string Out;

@@ -172,23 +172,31 @@ TEST_F(FormMenuTest, PressesAndKeysExecuteOnlyEnabledItemsWithoutSubMenu) {
         const char* What;
         std::function<void()> Act;
         std::vector<int32_t> Clicks;
+        bool Hides;
     } Rows[] = {
-        {"press on a disabled item", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(1), {}); }, {}},
-        {"press on an item with a sub menu", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(3), {}); }, {}},
-        {"right press", [&] { Menu->FormMouseDown(mbRight, {}, CentreOf(2), {}); }, {}},
+        {"press on a disabled item", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(1), {}); }, {}, false},
+        {"press on an item with a sub menu", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(3), {}); }, {}, false},
+        {"right press", [&] { Menu->FormMouseDown(mbRight, {}, CentreOf(2), {}); }, {}, false},
+        // A greyed item runs nothing, but Return still ends the menu.
         {"Return on a disabled item",
          [&] {
              Menu->MenuIndex = 1;
              Menu->FormKeyDown(13, String(), {});
          },
-         {}},
+         {}, true},
+        {"Return with no item selected",
+         [&] {
+             Menu->MenuIndex = -1;
+             Menu->FormKeyDown(13, String(), {});
+         },
+         {}, false},
         {"Return on an enabled item",
          [&] {
              Menu->MenuIndex = 4;
              Menu->FormKeyDown(13, String(), {});
          },
-         {4}},
-        {"left press on an enabled item", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(2), {}); }, {2}},
+         {4}, true},
+        {"left press on an enabled item", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(2), {}); }, {2}, true},
     };
     for (const auto& R : Rows) {
         Clicked.clear();
@@ -196,7 +204,7 @@ TEST_F(FormMenuTest, PressesAndKeysExecuteOnlyEnabledItemsWithoutSubMenu) {
         R.Act();
         EXPECT_EQ(Clicked, R.Clicks) << R.What;
         // An executed menu hides; one that did nothing stays.
-        EXPECT_EQ(Menu->NoActiveFormShowing(), R.Clicks.empty()) << R.What;
+        EXPECT_EQ(Menu->NoActiveFormShowing(), !R.Hides) << R.What;
         if (!R.Clicks.empty()) {
             EXPECT_EQ(LastMenuItemIndex, R.Clicks[0]);
             EXPECT_EQ(LastMenuItemCaption, u"項目" + IntToText(R.Clicks[0]));

@@ -104,9 +104,11 @@ TEST(CommandStatus, CaptionsByPlaceAndState) {
     AppOption().PhraseTexts.Clear();
     AppOption().PhraseTexts.Add(u"あいうえおかきくけこさしすせそたちつてとな|本文");
     AppOption().PhraseTexts.Add(u"|挨拶");
+    AppOption().PhraseTexts.Add(u"1a\\\\bc|本文");  // stored form of the caption 1a\bc
     EXPECT_EQ(StringToUtf8(X.Status(cmPhrase1).Caption), "あいうえおかきくけこさしすせそたちつて...");
     EXPECT_EQ(StringToUtf8(X.Status(cmPhrase2).Caption), "|挨拶");
-    EXPECT_FALSE(X.Status(cmPhrase3).Enabled);
+    EXPECT_EQ(StringToUtf8(X.Status(cmPhrase3).Caption), "1a\\bc") << "the caption as typed, not as stored";
+    EXPECT_FALSE(X.Status(cmPhrase4).Enabled);
     ExecuteCommand(X.Win, cmWindowAddFileNew);
     EXPECT_EQ(StringToUtf8(X.Status(cmFileCloseAll).Caption), "このウィンドウのすべての文書を閉じる") << "two windows";
 }

@@ -342,4 +342,32 @@ TEST_F(OptionHandlers, ToolbarPlaceSwapsOnlyAnUntouchedDefaultList) {
     }
 }
 
+// Without a document the option shows the file bar when switched on and hides only a shown file
+// bar when switched off: another bar (the diary) stays.
+TEST_F(OptionHandlers, FilebarWithoutFileTouchesOnlyTheFilebar) {
+    ASSERT_TRUE(Win().EditFile->CloseAllFile());
+    struct Row {
+        TSidebarKind Shown;
+        bool OptionBefore, ShownAfter;
+        TSidebarKind KindAfter;
+    } Rows[] = {
+        {sbDiary, true, true, sbDiary},
+        {sbFile, true, false, sbFile},
+        {sbDiary, false, true, sbFile},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(testing::Message() << R.Shown << (R.OptionBefore ? " on" : " off"));
+        O().ShowFilebarWithoutFile = false;
+        Win().CloseSidebar();
+        Win().ChangeSidebar(R.Shown, true);
+        ASSERT_TRUE(Win().Now.ShowSidebar);
+        ASSERT_EQ(Win().Now.SidebarKind, R.Shown);
+        O().ShowFilebarWithoutFile = R.OptionBefore;
+        ChangeAppOptionShowFilebarWithoutFile();
+        EXPECT_EQ(O().ShowFilebarWithoutFile, !R.OptionBefore);
+        EXPECT_EQ(Win().Now.ShowSidebar, R.ShownAfter);
+        if (R.ShownAfter) { EXPECT_EQ(Win().Now.SidebarKind, R.KindAfter); }
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "base/Unit_Color.h"
 #include "base/Unit_DateTime.h"
 #include "document/Unit_HeadingInfo.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "parts/Form_Hint.h"
@@ -173,6 +174,41 @@ TEST(ShowBars, SidebarWidthIsTheKindsOptionScaled) {
     Win.ReflectShowBars(Win.EditFile->GetTextFile());
     EXPECT_EQ(Win.Now.SidebarWidth, ScreenDpiScale(300));
     EXPECT_EQ(Win.Now.SidebarMinWidth, ScreenDpiScale(120));
+}
+
+// The find input, the style menu and the zoom menu are each as tall as their own scheme's line
+// and centred in their place; the document information's text area as tall as the application's
+// UI line. Sized by another scheme, they stood a few pixels low or short.
+TEST(ShowBars, PartsAreCentredByTheirOwnScheme) {
+    const auto Height = [](const TRect& R) { return R.Bottom - R.Top; };
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "本文\n")});
+    TWin& Win = *T.App->Win;
+    BaseBars(T.App->Option(), Win);
+    Win.ReflectWinStyle(false, false, false, false, true);
+    const TEditRect& E = *Win.EditRect;
+    TRect Place = E.FileTabRect;
+    ASSERT_NE(Win.FileTab, nullptr);
+    Place.Bottom -= Win.FileTab->Cust().HalfFontHeight;
+    const struct {
+        const char* What;
+        TPartsBase* Part;
+        TRect R;
+    } Rows[] = {{"find input", Win.FindInput, E.FindInputRect},
+                {"style menu", Win.StyleMenu, E.StyleMenuRect},
+                {"zoom menu", Win.ZoomMenu, E.ZoomMenuRect}};
+    for (const auto& Row : Rows) {
+        ASSERT_NE(Row.Part, nullptr) << Row.What;
+        const RCust& C = Row.Part->Cust();
+        const int32_t h = C.LineHeight + 2 * C.LineWidth;
+        EXPECT_EQ(Row.R.Top, Place.Top + (Height(Place) - h) / 2) << Row.What;
+    }
+    const RCust& Zoom = Win.ZoomMenu->Cust();
+    EXPECT_EQ(Height(E.ZoomMenuRect), Zoom.LineHeight + 2 * Zoom.LineWidth);
+    const RCust& Ui = T.App->CustUi();
+    EXPECT_EQ(Height(E.DocumentInfoRect), Ui.LineHeight + Ui.HalfLineSpace);
+    EXPECT_EQ(E.DocumentInfoRect.Top,
+              E.DocumentInfoBackRect.Top + (Height(E.DocumentInfoBackRect) - Height(E.DocumentInfoRect)) / 2);
 }
 
 // The whole application without a document: the default style, the file bar, no panes.
