@@ -154,6 +154,10 @@ void TEditDraw::DrawCaretOnOff(bool IsOn, const RCaret& Caret) {
     const TFormParts* Form = FWin->Form();
     if (AppOption().SystemCaretEnable || FStopDraw || (Form && Form->IsCaptionbarMouseDown()) || !W) return;
     FDrawCaretEnable = true;
+    // Inside the window's stop-draw bracket the layout is already the new one while the picture
+    // is still the old: the bracket's close paints the caret with the rest, and a fast scroll
+    // would shift a caret (a paper view: the whole window) drawn now a second time.
+    if (FWin->StopDraw()) return;
     if (DrawPlatform == dpFireMonkey || W->WorkStyle.PaperVisible) {
         FWin->EditRect->ScrollOffsetXY = TPoint{0, 0};
         FWin->RefreshView(W, false, false, false, false, true);
@@ -189,6 +193,11 @@ void TEditDraw::TimerRestartCaretFlashEvent() {
     TWork* W = FWin->FocusWork();
     if (!W || W->WorkStyle.ReadOnly) return;
     RefreshBitmapCash();
+    // The flash starts again from a lit caret, drawn lit if the display shows it dark.
+    if (!FDrawCaretFlashOn) {
+        FDrawCaretFlashOn = true;
+        if (W->Caret) DrawCaretOnOff(true, W->Caret->Caret());
+    }
     FWin->TimerFlashCaretStart();
     FWin->TimerRestartCaretFlashStop();
 }
