@@ -276,6 +276,13 @@ bool Walk(uint32_t Seed, int32_t Steps) {
                                                 Here().ElementIndex == End.ElementIndex - 1))
                         return Fail("End from " + Show(Was) + " on line " + std::to_string(WasLine) + " stopped at " +
                                     Show(Here()) + ", not at the line's end " + Show(End));
+                    // End again stays: the first End goes where the line's end rule goes, also
+                    // right after a selection (which holds the free caret off while it stands).
+                    const RStringPoint First = Here();
+                    W.Key(Qt::Key_End, Qt::NoModifier);
+                    if (!Same(Here(), First))
+                        return Fail("End from " + Show(Was) + " stopped at " + Show(First) + ", End again went on to " +
+                                    Show(Here()));
                 }
             }
             if (K.QtKey == Qt::Key_Home && !Ctrl && !Alt && !Shift) {
@@ -374,8 +381,9 @@ bool Walk(uint32_t Seed, int32_t Steps) {
 TEST(CaretWalk, CaretAndSelectionFollowTheWritersModel) {
     const int32_t Steps = static_cast<int32_t>(EnvNumber("VELLUMO_WALK_STEPS", 300));
     // Kept seeds; 1 and 3 once left a wrapped line's last character out of a Shift+End
-    // selection, 10, 11 and 15 did so with the free caret on.
-    std::vector<uint32_t> Seeds = {1, 3, 7, 8, 10, 11, 15};
+    // selection, 10, 11 and 15 did so with the free caret on; with the free caret, the first End
+    // after a selection stopped one short of the next End's place in 17 and 48.
+    std::vector<uint32_t> Seeds = {1, 3, 7, 8, 10, 11, 15, 17, 48};
     if (const uint32_t Seed = EnvNumber("VELLUMO_WALK_SEED", 0)) Seeds = {Seed};
     for (const uint32_t Seed : Seeds) {
         SCOPED_TRACE("seed " + std::to_string(Seed));
