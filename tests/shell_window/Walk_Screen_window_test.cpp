@@ -119,10 +119,6 @@ struct OpenFault {
     const char* What;
 };
 const std::vector<OpenFault> OpenFaults{
-    // The caret of the pane left or the pane gone to, 2x20 px, lit on the display and dark in a
-    // fresh window once the timers ran: the caret's flash after a pane switch.
-    {"divided", 1, 2, true, "caret flash after a pane switch"},
-    {"horizontal", 11, 7, true, "caret flash after switching to 分割横, 2x20 px"},
     {"manuscript", 5, 20, true, "caret after the timers"},
     {"manuscript", 5005, 4, true, "caret after the timers"},
     {"manuscript", 557921370, 3, true, "caret 2x20 px after the timers"},
