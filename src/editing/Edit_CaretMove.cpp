@@ -23,7 +23,8 @@
 //   not return to the same place.
 // - The line-end rule without the free caret stops before a wrapped line's last character (the
 //   caret cannot show behind it on that line); while a stream selection is being extended it
-//   answers the next line's start instead, so Shift+End selects the whole shown line.
+//   answers the next line's start instead, so Shift+End selects the whole shown line (the free
+//   caret too: a stream selection turns it off).
 // - The line rules scroll through the pane's scroll steps; they do not read the renderer's
 //   StopHighSpeedScroll.
 
@@ -331,18 +332,20 @@ RCaret TextStart(const RMove& M) {
 RCaret LineEnd(const RMove& M) {
     const RWorkNow& Now = M.Work->Now;
     const int32_t Chars = M.Chars(M.L);
+    // The caret cannot stand behind a wrapped line's last character on that line; a selection
+    // extended to the line's end takes that character in by ending at the next line's start.
+    // This goes before the free caret's places: a stream selection turns the free caret off, so
+    // a place past the line's end would fall back before its last character.
+    // (A box keeps its corner on the line: its columns are the caret's.)
+    const TEditWorkSelect* Select = M.Work->Select;
+    if (!M.Ends(M.L) && Select && Select->GetIsSelecting() && !Select->BoxSelectMode() && M.L + 1 < M.LI.Count())
+        return M.At(1, M.L + 1);
     if (Now.FreeCaretEnable && Now.WrapHankakuLengthEnable) {
         const int32_t Room =
             Now.PartitionWrapHankakuLength - M.Indent(M.L) - M.A.ViewLineHankakuLength(M.L) + Chars;
         return M.At(std::max(Room, M.Ends(M.L) ? Chars + 1 : Chars), M.L);
     }
     if (Now.FreeCaretEnable || M.Ends(M.L)) return M.At(Chars + 1, M.L);
-    // The caret cannot stand behind a wrapped line's last character on that line; a selection
-    // extended to the line's end takes that character in by ending at the next line's start.
-    // (A box keeps its corner on the line: its columns are the caret's.)
-    const TEditWorkSelect* Select = M.Work->Select;
-    if (Select && Select->GetIsSelecting() && !Select->BoxSelectMode() && M.L + 1 < M.LI.Count())
-        return M.At(1, M.L + 1);
     return M.At(Chars, M.L);
 }
 

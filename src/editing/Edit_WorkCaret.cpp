@@ -486,7 +486,14 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     const int32_t OldSidebarY = HasWin ? FWin->SidebarScrollY : 0;
     const int32_t OldNombrePage = W.Nombre ? W.Nombre->ContinuousViewPageIndex() : -1;
 
-    // 2. The target.
+    // 2. The target. A move of the user's own that does not extend a stream selection ends it,
+    // and with it the selection's hold on the free caret: the target is the free caret's, as the
+    // next move's is (End after a selection would otherwise stop before a wrapped line's last
+    // character, and the next End behind it).
+    const bool FreeWas = W.Now.FreeCaretEnable;
+    if (!Synchronizing && !(HasWin && FWin->FEditing) && W.Select && W.Select->Selected() &&
+        !W.Select->BoxSelectMode() && !W.Select->GetIsSelecting())
+        W.Now.FreeCaretEnable = W.WorkStyle.FreeCaretEnable && W.Now.FixedPitch;
     RCaret Target;
     bool RefreshColumn = true;
     if (D == cdBack || D == cdForward) {
@@ -522,6 +529,9 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
             }
         }
     }
+
+    // The selection sets the free caret again when it takes the move.
+    W.Now.FreeCaretEnable = FreeWas;
 
     // 4, 5. The change. The moves to a paragraph's start (line start, paragraph start, text
     // start, the paragraph and heading moves) stand in front of the marks that open a run at

@@ -120,10 +120,14 @@ void TEditDraw::RefreshBitmapCash() {
     if (!FBitmapCash) FBitmapCash = std::make_unique<TBitmap>();
     if (FBitmapCash->Width() != A.Right - A.Left || FBitmapCash->Height() != A.Bottom - A.Top)
         FBitmapCash->SetSize(A.Right - A.Left, A.Bottom - A.Top);
-    FDrawCaretFlashOn = true;
     if (FBitmapCash->Empty()) return;
+    // The picture holds the caret lit; the flash keeps its phase, which is what the display
+    // shows (lit here, it stood dark on the display while the flash counted it lit).
+    const bool FlashOn = FDrawCaretFlashOn;
+    FDrawCaretFlashOn = true;
     TCanvas Canvas(*FBitmapCash);
     DrawWindow(&Canvas, TRect{0, 0, FBitmapCash->Width(), FBitmapCash->Height()});
+    FDrawCaretFlashOn = FlashOn;
 }
 
 void TEditDraw::DrawFillRect(TCanvas* Canvas, TAlphaColor Color) {

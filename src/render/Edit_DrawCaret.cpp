@@ -154,6 +154,10 @@ void TEditDraw::DrawCaretOnOff(bool IsOn, const RCaret& Caret) {
     const TFormParts* Form = FWin->Form();
     if (AppOption().SystemCaretEnable || FStopDraw || (Form && Form->IsCaptionbarMouseDown()) || !W) return;
     FDrawCaretEnable = true;
+    // Inside the window's stop-draw bracket the layout is already the new one while the picture
+    // is still the old: the bracket's close paints the caret with the rest, and a fast scroll
+    // would shift a caret (a paper view: the whole window) drawn now a second time.
+    if (FWin->StopDraw()) return;
     if (DrawPlatform == dpFireMonkey || W->WorkStyle.PaperVisible) {
         FWin->EditRect->ScrollOffsetXY = TPoint{0, 0};
         FWin->RefreshView(W, false, false, false, false, true);
@@ -162,15 +166,22 @@ void TEditDraw::DrawCaretOnOff(bool IsOn, const RCaret& Caret) {
         ShowFormRect(A);
         return;
     }
-    const TRect CR = FWin->EditRect->GetCaretRect(W->WorkPain, Caret);
-    if (!IsRectNotEmpty(CR)) return;
-    DrawWorkRectByBitmap(W->WorkPain, CR, IsOn);
-    if (!W->ScrollbarBody) return;
-    for (const TScrollbar* Bar : {W->ScrollbarBody->VScrollbar.get(), W->ScrollbarBody->HScrollbar.get()}) {
-        if (!Bar || !Bar->Visible) continue;
-        if (IsRectOverlap(CR, Bar->Active() ? Bar->ActiveBarRect() : Bar->DeactiveBarRect())) {
-            DrawScrollbarsByBitmap(W->WorkPain);
-            break;
+    // Every pane draws its caret in the flash's phase (another pane's at half strength), so
+    // each pane's caret is drawn anew: the focused pane's at the given place, the others' at
+    // their own (left lit, another pane's caret stood on the display while the flash was dark).
+    for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
+        TWork* Pane = Work(TWorkPain(P));
+        if (!Pane || !Pane->Caret) continue;
+        const TRect CR = FWin->EditRect->GetCaretRect(Pane->WorkPain, Pane == W ? Caret : Pane->Caret->Caret());
+        if (!IsRectNotEmpty(CR)) continue;
+        DrawWorkRectByBitmap(Pane->WorkPain, CR, IsOn);
+        if (!Pane->ScrollbarBody) continue;
+        for (const TScrollbar* Bar : {Pane->ScrollbarBody->VScrollbar.get(), Pane->ScrollbarBody->HScrollbar.get()}) {
+            if (!Bar || !Bar->Visible) continue;
+            if (IsRectOverlap(CR, Bar->Active() ? Bar->ActiveBarRect() : Bar->DeactiveBarRect())) {
+                DrawScrollbarsByBitmap(Pane->WorkPain);
+                break;
+            }
         }
     }
 }
@@ -189,6 +200,11 @@ void TEditDraw::TimerRestartCaretFlashEvent() {
     TWork* W = FWin->FocusWork();
     if (!W || W->WorkStyle.ReadOnly) return;
     RefreshBitmapCash();
+    // The flash starts again from a lit caret, drawn lit if the display shows it dark.
+    if (!FDrawCaretFlashOn) {
+        FDrawCaretFlashOn = true;
+        if (W->Caret) DrawCaretOnOff(true, W->Caret->Caret());
+    }
     FWin->TimerFlashCaretStart();
     FWin->TimerRestartCaretFlashStop();
 }

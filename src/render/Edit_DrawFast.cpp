@@ -24,9 +24,14 @@
 //   shifts each partition past its line-number column, the space beyond a fixed wrap with the text
 //   (never to the wrap itself, which may lie past the pane), and redraws the intervals (end
 //   characters' ink reaches into them).
-// - After a line or character scroll the caret's new and old places are redrawn (a caret in a
-//   margin is not shifted), widened by 3 pixels (CaretReach). DrawOldCaretNewCaret draws the new
-//   place from the page with the caret on it, never the old picture under a translucent caret.
+// - After a line, character or paper scroll the caret's new and old places are redrawn (a caret
+//   in a margin is not shifted; the scroll stopped the flash, which may have turned the caret on),
+//   widened by 3 pixels (CaretReach). DrawOldCaretNewCaret draws the new place from the page with
+//   the caret on it, never the old picture under a translucent caret.
+// - Nothing is drawn into the picture between the layout's change and its shift: the caret's
+//   flash stopped inside the scroll's stop-draw bracket draws nothing (the bracket's close draws
+//   it), and DrawHighSpeedScrollChar stops the flash only after the shift. Drawn before, the new
+//   caret (in a paper view the whole new window) was shifted once more and stood two steps on.
 // - Scrollbars keep window coordinates. After a line or character scroll, a caret step or a redraw
 //   of lines, each bar's rectangle (the union of active and inactive) is drawn straight onto the
 //   window by DrawWork clipped to it, as a full paint does (through a bitmap a dashed rule under the
@@ -463,7 +468,6 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
 void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume) {
     TWork* W = Work(WorkPain);
     if (FStopDraw || FStopHighSpeedScroll || !W) return;
-    FWin->TimerFlashCaretStop();
     const RWorkStyle& S = W->WorkStyle;
     const int32_t V = ScrollVolume, M = std::abs(V);
     if (PatternedRulesAcrossLines(WorkPain) || MarginsFollowLines(WorkPain) || W->Now.GenkoLineVisible) {
@@ -471,6 +475,7 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
         // run the page's length (see DrawRulesAlongLines), or the manuscript grid's squares keep
         // their places along the lines while the text moves: drawing each row anew is a full
         // repaint.
+        FWin->TimerFlashCaretStop();
         RepaintForScroll(WorkPain);
         return;
     }
@@ -488,6 +493,9 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
         ShowFormRect(PR);
         AllShifted = UnionOf(AllShifted, PR);
     }
+    // The flash stops once the picture has moved: stopped in its dark half it draws the caret at
+    // its new place, which belongs on the shifted picture (drawn before, it was shifted too).
+    FWin->TimerFlashCaretStop();
     // A ruby longer than its base overhangs it: one whose base came in reaches on into the shifted
     // picture, and one whose base left (a full repaint drops it) may still stand inside the edge.
     int32_t Overhang = FRubiOverhangSeen;
@@ -693,6 +701,18 @@ void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t S
     // So are the pane's edges outside the body, which were not shifted either.
     DrawWorkByBitmap(WorkPain, TRect{WR.Left, WR.Top, Body.Left, WR.Bottom});
     DrawWorkByBitmap(WorkPain, TRect{Body.Left, WR.Top, WR.Right, Body.Top});
+    // The caret moved with the picture, but its flash may have turned it on meanwhile (the
+    // scroll stops the flash in whichever half it was): its place is drawn anew, and the place
+    // it left.
+    if (W->Caret) {
+        const TRect CR = Rect.GetCaretRect(WorkPain, W->Caret->Caret());
+        const int32_t DX = IsX ? (Vertical ? -V : V) : 0, DY = IsX ? 0 : V;
+        if (IsRectNotEmpty(CR))
+            for (const TRect& Place : {CR, OffsetRect(CR, -DX, -DY)})
+                DrawWorkByBitmap(WorkPain, ClipRectToRect(TRect{Place.Left - CaretReach, Place.Top - CaretReach,
+                                                                Place.Right + CaretReach, Place.Bottom + CaretReach},
+                                                          BR));
+    }
     if (AllDrawBegin(Canvas, Rect.AllDrawRect)) {
         const RWinNow& WN = FWin->Now;
         const TAppOption& App = AppOption();
