@@ -321,7 +321,11 @@ TEST(DialogFileName, RowsAndHeight) {
     EXPECT_GE(D->DialogWidth96Dpi, 450);
 
     // Every folder line, drawn in the value font from the value's left, ends before the
-    // leftmost button (はい of the three).
+    // leftmost button (はい of the three); short folders fill each line up to its end.
+    String Many = u"/home";
+    for (int32_t i = 0; i < 120; ++i) Many += u"/ab";
+    D->PrepareFileName(u"保存しますか？", Many + u"/a.txt", dkYesNoCancel, false);
+    ASSERT_GT(D->PathLineCount(), 1);
     D->FormResize(ScreenDpiScale(D->DialogWidth96Dpi), ScreenDpiScale(D->DialogHeight96Dpi));
     const String Path = D->ShownPath();
     size_t Start = 0;

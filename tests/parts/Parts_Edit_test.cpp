@@ -450,8 +450,10 @@ TEST_F(PartsEditTest, AScrolledTextStaysOffTheLeftButton) {
     ASSERT_GT(B.Left, A.Left + 3);
     const TRect Left{A.Left + 2, A.Top + 2, B.Left, A.Bottom - 2};
     const TDrawImage Unscrolled = Form.Drawn();
-    // Scrolled so that the caret and the first letter start in the padding left of the button.
-    Edit->SetScrollVolume(E.Left - A.Left - 3);
+    // Scrolled so that the caret and the first letter (after the head space) start in the
+    // padding left of the button.
+    Edit->SetScrollVolume(E.Left + Edit->Cust().HeadSpace - A.Left - 1);
+    ASSERT_LT(Edit->GetCaretRect().Left, B.Left);
     const TDrawImage Scrolled = Form.Drawn();
     EXPECT_EQ(CountColour(Scrolled, A, PartsEditCaretColor), 0) << "the caret scrolled out";
     int32_t Changed = 0;
