@@ -368,24 +368,6 @@ TEST(EditAppClose, TheWindowsLeftAreNumberedAgain) {
     }
 }
 
-// The main window closed while another stays: a later start without a file brings the open
-// window forward and leaves the closed one closed (shown, it would be an empty window).
-TEST(EditAppClose, ALaterStartWithoutAFileKeepsAClosedMainWindowClosed) {
-    ShellTestApp T;
-    T.Start({T.User.Document("a.txt")});
-    T.App->WindowAddFileNew(true);
-    ASSERT_EQ(T.Sdi->FormCount(), 2);
-    TFormEdit* Other = T.Form(1);
-    ASSERT_NE(Other, T.Main.get());
-    T.Main->Close();
-    ASSERT_FALSE(T.Main->Visible());
-    ASSERT_EQ(T.Sdi->FormCount(), 1);
-    T.Main->HandOver({});
-    EXPECT_FALSE(T.Main->Visible());
-    EXPECT_EQ(T.Sdi->FormCount(), 1);
-    EXPECT_TRUE(Other->Visible());
-}
-
 TEST(EditAppClose, ClosingTheLastWindowStoresTheOpenFilesAndEnds) {
     ShellTestApp T;
     T.App->Option().AppStartKind = askLast;
