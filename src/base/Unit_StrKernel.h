@@ -73,6 +73,14 @@ inline int32_t CombiningLengthAt(RText T, int32_t I) {
 
 inline bool IsJoinerAt(RText T, int32_t I) { return T.InRange(I) && T.At(I) == ZeroWidthJoiner; }
 
+// A regional indicator letter (U+1F1E6..U+1F1FF) starts at element I. Two of them side by side
+// are one flag (🇯🇵): one character, drawn in one cell.
+inline bool IsRegionalIndicatorAt(RText T, int32_t I) {
+    if (I < 1 || I >= T.Len || T.At(I) != 0xD83C) return false;
+    const Char L = T.At(I + 1);
+    return L >= 0xDDE6 && L <= 0xDDFF;
+}
+
 // Stepping works on units: a high surrogate followed by a low one is one unit of two elements,
 // every other element (a lone surrogate among them) a unit of one. A unit is hidden when its
 // first element is.
@@ -144,8 +152,14 @@ inline int32_t NextChar(RText T, int32_t I, const RHiddenElements& Hidden, bool 
         I = SkipHidden(T, I + 1, Hidden);
         if (I > Len) return Len + 1;
     }
-    const int32_t C = SkipHidden(T, I + UnitLength(T, I), Hidden);
-    if (!Advanced || C > Len || CannotExtend(T.At(C))) return C;
+    int32_t C = SkipHidden(T, I + UnitLength(T, I), Hidden);
+    if (!Advanced || C > Len) return C;
+    // A flag: the second regional indicator belongs to the first.
+    if (T.At(I) == 0xD83C && IsRegionalIndicatorAt(T, I) && IsRegionalIndicatorAt(T, C)) {
+        C = SkipHidden(T, C + 2, Hidden);
+        if (C > Len) return C;
+    }
+    if (CannotExtend(T.At(C))) return C;
     return ExtendChar(T, C, Hidden);
 }
 
@@ -155,6 +169,15 @@ inline int32_t NextChar(RText T, int32_t I, const RHiddenElements& Hidden, bool 
 // so on: P is linked exactly when the run is odd.
 inline bool IsSureCharStart(RText T, int32_t P, const RHiddenElements& Hidden) {
     if (IsExtensionAt(T, P)) return false;
+    // Regional indicators pair from the start of their run: one after an odd run is the second
+    // letter of a flag.
+    if (IsRegionalIndicatorAt(T, P)) {
+        bool Second = false;
+        for (int32_t Q = PreviousShownUnit(T, P, Hidden); Q >= 1 && IsRegionalIndicatorAt(T, Q);
+             Q = PreviousShownUnit(T, Q, Hidden))
+            Second = !Second;
+        if (Second) return false;
+    }
     bool Linked = false;
     for (int32_t Q = PreviousShownUnit(T, P, Hidden); Q >= 1 && T.At(Q) == ZeroWidthJoiner;
          Q = PreviousShownUnit(T, Q, Hidden))

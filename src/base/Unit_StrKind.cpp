@@ -260,6 +260,8 @@ bool IsEmojiAt(const String& Text, int32_t I) {
         const int32_t Mark = I < T.Len && T.At(I + 1) == 0xFE0F ? I + 2 : I + 1;
         if (Mark <= T.Len && T.At(Mark) == 0x20E3) return true;
     }
+    // A flag: two regional indicator letters (a lone one stays a letter).
+    if (IsRegionalIndicatorAt(T, I)) return IsRegionalIndicatorAt(T, I + 2);
     const uint32_t Cp = CodePointAt(T, I);
     if (Cp < 0x203C || (Cp >= 0x329A && Cp <= 0x1F003) || Cp > 0x1FAF6) return false;
     struct RRange32 {

@@ -39,14 +39,19 @@ void TDialogFileName::PrepareFileName(const String& AMes, const String& AFileNam
     if (Monitor.Width > 0)
         DialogWidth96Dpi = std::min(DialogWidth96Dpi, std::max(450, ScreenDpiUnscale(Monitor.Width * 9 / 10)));
 
+    // The folder wraps where its drawn lines would reach the buttons: the width runs from where
+    // the value is drawn to one button interval before the leftmost button, measured in the
+    // value's own font.
     const RCust& C = Cust();
     const int32_t N = ButtonCount;
-    const int32_t Width = ScreenDpiScale(DialogWidth96Dpi) - MesX - GetTextDrawWidth(PathLabel, C.FontName, C.FontHeight, false) -
-                          N * ButtonWidth - (N - 1) * ButtonInterval - ButtonMarginX;
-    FPath = All_WrapPathText(FPath, LabelFontName, C.FontHeight, Width);
+    RefreshButtonSize();
+    const int32_t ButtonsLeft = ScreenDpiScale(DialogWidth96Dpi) - ButtonMarginX - N * ButtonWidth - (N - 1) * ButtonInterval;
+    const int32_t Width = std::max(C.FontHeight, ButtonsLeft - ButtonInterval - ValueLeft());
+    FPath = All_WrapPathText(FPath, ValueFontName, C.FontHeight, Width);
     FPathLineCount = CountLineBreaks(FPath) + 1;
 
-    int32_t Height = MesY + TruncPx(6 * C.LineHeight) + TruncPx(1.5 * ButtonMarginY) + (FPathLineCount - 1) * C.FontHeight;
+    // Each further folder line is drawn a line height below the one before.
+    int32_t Height = MesY + TruncPx(6 * C.LineHeight) + TruncPx(1.5 * ButtonMarginY) + (FPathLineCount - 1) * C.LineHeight;
     FSize.clear();
     if (FSizeVisible) {
         FSize = FileSizeText(All_FileSize(AFileNameWithPathWithExt));
@@ -78,13 +83,18 @@ int32_t TDialogFileName::GetTextWidth(const String& Text) {
     return TFormDialog::GetTextWidth(Text);
 }
 
+int32_t TDialogFileName::ValueLeft() {
+    const RCust& C = Cust();
+    return MesX + C.LineHeight + GetTextDrawWidth(NameLabel, LabelFontName, C.FontHeight, false) + C.FontHeight;
+}
+
 void TDialogFileName::FormPaintFront() {
     TFormDialog::FormPaintFront();
     if (FFileNameWithoutPathWithExt.empty() && FPath.empty()) return;
     const RCust& C = Cust();
     const int32_t LH = C.LineHeight, FH = C.FontHeight;
     const int32_t LabelX = MesX + LH;
-    const int32_t ValueX = LabelX + GetTextDrawWidth(NameLabel, LabelFontName, FH, false) + FH;
+    const int32_t ValueX = ValueLeft();
     auto Row = [&](const Char* Label, const String& Value, int32_t Y) {
         AllDrawTextOut(Label, LabelX, Y, false, LabelFontName, FH, C.FrontColor, 1.0f);
         // A wrapped folder is drawn line by line, one line height apart.

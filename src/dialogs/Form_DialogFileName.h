@@ -23,6 +23,8 @@ public:
     const String& ShownPath() const { return FPath; }
     int32_t PathLineCount() const { return FPathLineCount; }
     const String& SizeText() const { return FSize; }
+    // Where the name, folder and size values are drawn from the left.
+    int32_t ValueLeft();
 
 private:
     String FFileNameWithoutPathWithExt;

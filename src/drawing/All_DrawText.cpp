@@ -233,7 +233,9 @@ String All_WrapPathText(const String& Text, const String& FontName, int32_t Font
     for (size_t i = 0; i < Text.size(); ++i)
         if (Text[i] == PathDelimiter) at.push_back(i);
     if (at.empty()) return Text;
-    if (at.back() == Text.size() - 1) at.pop_back();
+    // Each piece ends at a delimiter or at the text's end; the last piece (the last folder, or a
+    // file name) is measured as much as the others.
+    if (at.back() != Text.size() - 1) at.push_back(Text.size() - 1);
     std::vector<size_t> breaks;
     size_t start = 0;
     for (size_t k = 0; k < at.size(); ++k) {

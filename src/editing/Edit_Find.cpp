@@ -613,7 +613,9 @@ void TEditFind::RefreshFindInputButton() {
         const String WasIcon = Clear.IconStr;
         const bool Was[] = {Clear.Enable, Next.Visible, Next.Enable, Prev.Enable};
         Clear.IconStr = FFindText.empty() ? IconSearch : IconClear;
-        Clear.Enable = !FFindText.empty() || !FFindSPs.empty() || AppOption().FindHistoryTexts.Count() > 0;
+        // Without a find text the button opens the input's own list: it is live only while that
+        // list has a text to show.
+        Clear.Enable = !FFindText.empty() || !FFindSPs.empty() || In->DropMenuItemCount() > 0;
         Next.Visible = Prev.Visible = !FFindSPs.empty();
         Next.Enable = ExistsNextFind();
         Prev.Enable = ExistsPrevFind();
@@ -627,6 +629,7 @@ void TEditFind::RefreshFindInputButton() {
     }
     if (TPartsEditDrop* Re = ReplaceInput()) {
         Re->Button(ebkInRight).IconStr = Re->Text().empty() ? IconSearch : IconClear;
+        Re->Button(ebkInRight).Enable = !Re->Text().empty() || Re->DropMenuItemCount() > 0;
         Re->Button(ebkOutLeft).Enable = !Re->Text().empty();
     }
 }
@@ -701,9 +704,12 @@ void TEditFind::ExecuteReplace(const String& AFindText, const String& ReplaceTex
     }
     RefreshFindInfo();
     DropViewCashAndRefresh(false);
-    RefreshFindInputButton();
     AppOption().FindHistoryAdd(AFindText);
     AppOption().ReplaceHistoryAdd(ReplaceText);
+    // The inputs' lists take the texts just added, as a search of the input's own does.
+    FindHistoryToInput();
+    if (TPartsEditDrop* Re = ReplaceInput()) Re->SetDropMenuTexts(&AppOption().ReplaceHistoryTexts);
+    RefreshFindInputButton();
     AppOption().WriteIniAppOption();
     // Caret and view stay where the writer was.
     W->Scroll->SetScrollVolume(OldScroll);

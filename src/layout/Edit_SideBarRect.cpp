@@ -57,6 +57,7 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
 #include "parts/Parts_Base.h"
+#include "parts/Parts_ColorPalette.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_OptionDefault.h"
@@ -237,7 +238,15 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         E.ColorPaletteTargetRect =
             TRect{In.Left + TruncPixels(T * 0.2), TargetTop, In.Right - TruncPixels(T * 0.4), TargetTop + 4 * T};
         const int32_t PaletteTop = E.ColorPaletteTargetRect.Bottom + TruncPixels(Sample * 0.3);
-        E.ColorPaletteRect = TRect{In.Left, PaletteTop, In.Right, PaletteTop + Height(In) / 2};
+        // The palette is as tall as its width makes it; on a short window it is narrowed (and
+        // centred) until the template and the reset button below it stay inside the bar.
+        const int32_t Below = TruncPixels(T * 1.25) + T + TruncPixels(B * 1.2) + TruncPixels(B * 1.5);
+        const int32_t Room = In.Bottom - Below - PaletteTop;
+        int32_t PaletteWidth = In.Right - In.Left;
+        while (PaletteWidth > 0 && TPartsColorPalette::HeightForWidth(PaletteWidth) > Room) --PaletteWidth;
+        const int32_t PaletteLeft = In.Left + (In.Right - In.Left - PaletteWidth) / 2;
+        E.ColorPaletteRect = TRect{PaletteLeft, PaletteTop, PaletteLeft + PaletteWidth,
+                                   PaletteTop + TPartsColorPalette::HeightForWidth(PaletteWidth)};
         const int32_t TemplateTop = E.ColorPaletteRect.Bottom + TruncPixels(T * 1.25);
         E.ColorTemplateRect = TRect{In.Left, TemplateTop, In.Right, TemplateTop + T};
         const int32_t ButtonTop = E.ColorTemplateRect.Bottom + TruncPixels(B * 1.2);

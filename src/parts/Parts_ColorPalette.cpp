@@ -51,6 +51,10 @@ TPartsColorPalette::TPartsColorPalette(TFormBase* Form)
 
 TPartsColorPalette::~TPartsColorPalette() = default;
 
+int32_t TPartsColorPalette::HeightForWidth(int32_t W) {
+    return TruncOf(W * 0.15) + TruncOf(W * 0.1) + W + TruncOf(W * 0.1) + TruncOf(W * 0.1);
+}
+
 void TPartsColorPalette::ReflectAllRect(const TRect& R) {
     const int32_t W = RectW(R);
     FColorPaletteWidth = W;

@@ -15,6 +15,10 @@ public:
     explicit TPartsColorPalette(TFormBase* Form);
     ~TPartsColorPalette() override;
 
+    // The palette's height for a width: the chosen colour's strip, the square as wide as the
+    // palette and the hue strip, with their gaps (it lays itself out by its width alone).
+    static int32_t HeightForWidth(int32_t Width);
+
     void ReflectAllRect(const TRect& AAllRect) override;
     void DrawBody() override;
     void GetHintWindowPosition(TPoint HintPointOnWindow, TPoint HintPointOnScreen, RHintInfo& HintInfo) override;

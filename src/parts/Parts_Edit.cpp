@@ -1043,14 +1043,16 @@ void TPartsEdit::DrawBody() {
                     AllDrawFillRectClip(Band, FEditRect, PartsEditSelectColor != 0 ? PartsEditSelectColor : C.AccentColor,
                                         PartsEditSelectOpacity > 0 ? PartsEditSelectOpacity : 0.5f);
             }
+            // A scrolled text starts at the text area's left edge: what the scroll moved past it
+            // (a character cut by the edge too) is not drawn, so nothing reaches the left button.
             int32_t x = DrawStartX();
             if (!HeadIconStr.empty()) {
-                AllDrawMark(HeadIconStr, String(), x, FEditRect.Top, FH, TextColor);
+                if (x >= FEditRect.Left) AllDrawMark(HeadIconStr, String(), x, FEditRect.Top, FH, TextColor);
                 x += FH + C.HalfFontHeight;
             }
             for (int32_t i = 0; i < FCharLength; ++i) {
                 const int32_t w = FCharWidths[static_cast<size_t>(i)];
-                if (x + FH < FEditRect.Left) {
+                if (x < FEditRect.Left) {
                     x += w;
                     continue;
                 }
@@ -1082,7 +1084,9 @@ void TPartsEdit::DrawBody() {
                     float Opacity = PartsEditCaretOpacity > 0 ? PartsEditCaretOpacity : 1.0f;
                     if (ImeOpen && PartsEditImeCaretColor != 0) Caret = PartsEditImeCaretColor;
                     if (ImeOpen && PartsEditImeCaretOpacity > 0) Opacity = PartsEditImeCaretOpacity;
-                    AllDrawFillRectClip(GetCaretRect(), FAllRect, Caret, Opacity);
+                    // A wheel scroll leaves the caret where it was: scrolled out, it is not drawn.
+                    const TRect CaretClip{FEditRect.Left, FAllRect.Top, FAllRect.Right, FAllRect.Bottom};
+                    AllDrawFillRectClip(GetCaretRect(), CaretClip, Caret, Opacity);
                 }
             }
         }

@@ -758,6 +758,7 @@ void TPartsMemo::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftState S
         case 0x4056: Paste(); break;
         case 0x4058: Cut(); break;
         case 0x405A: Undo(); break;
+        case 0x605A: Redo(); break;
         default: return;
     }
     DoPaintCue();

@@ -64,6 +64,15 @@ void TPartsRadioButton::ReflectAllRect(const TRect& R) {
 void TPartsRadioButton::DrawBody() {
     if (!HasLayout()) return;
     const RCust& C = FCust;
+    // A caption wider than its plate (a narrow bar) would be cut at the plate's end: the captions
+    // are drawn smaller, all alike, until the widest ends half a font height before it.
+    int32_t CaptionHeight = C.FontHeight;
+    for (const RRadioButton& Row : FRadioButtons) {
+        const int32_t Room = Row.CaptionRect.Right - C.HalfFontHeight - (Row.MarkRect.Right + C.FontHeight);
+        const int32_t Width = GetTextDrawWidth(Row.Caption, C.FontName, CaptionHeight, false);
+        if (Width > Room && Width > 0)
+            CaptionHeight = std::max(1, static_cast<int32_t>(int64_t(CaptionHeight) * std::max(Room, 1) / Width));
+    }
     for (const RRadioButton& Row : FRadioButtons) {
         AllDrawFillRoundRect(Row.CaptionRect, FCorner, C.BackColor);
         if (Row.MarkColor != 0) {
@@ -72,8 +81,8 @@ void TPartsRadioButton::DrawBody() {
             if (Row.MarkColor == C.BackColor) AllDrawEllipse(Row.MarkRect, 1, C.FrontColor);
         }
         AllDrawTextOut(Row.Caption, Row.MarkRect.Right + C.FontHeight,
-                       Row.CaptionRect.Top + (RectH(Row.CaptionRect) - C.FontHeight) / 2, false, C.FontName,
-                       C.FontHeight, C.FrontColor, 1);
+                       Row.CaptionRect.Top + (RectH(Row.CaptionRect) - CaptionHeight) / 2, false, C.FontName,
+                       CaptionHeight, C.FrontColor, 1);
         if (Row.Index == SelectIndex)
             AllDrawIcon(SelectGlyph, Row.CheckRect.Left, Row.CheckRect.Top, RectH(Row.CheckRect), C.BackColor, 1);
     }

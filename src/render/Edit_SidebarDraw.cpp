@@ -27,6 +27,7 @@
 #include "document/Unit_LineInfo.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_DrawIcon.h"
+#include "drawing/Unit_FontData.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_LineNoText.h"
@@ -70,9 +71,28 @@ TAlphaColor SelectionFill(const RWinNow& N, const RLineRects& L, const TRect& Cl
     return N.SidebarSelectTextColor != 0 ? N.SidebarSelectTextColor : N.SidebarTextColor;
 }
 
-void PlainText(const TWinBase* Win, const RLineRects& L, int32_t X, TAlphaColor Color) {
-    const RCust& C = BarCust(Win);
-    AllDrawTextOut(L.SimpleText, X, L.LineTextRect.Top, false, C.FontName, C.FontHeight, Color, 1.0f);
+// One line of a list's own text, cut at the list's edge: a name longer than the bar would run on
+// over the editor area (nothing covers it there while no document is open).
+void ListText(const String& Text, int32_t X, int32_t Y, const RCust& C, TAlphaColor Color, const TRect& List) {
+    if (Text.empty() || !IsRectNotEmpty(List)) return;
+    RAllDrawTextOption& r = AllDrawTextOption;
+    r.Init();
+    r.Text = Text;
+    SetDrawTextOptionFont(r, C.FontName);
+    r.FontHeight = C.FontHeight;
+    r.X = X;
+    r.Y = Y;
+    r.TextColor = Color;
+    r.TextOpacity = 1.0f;
+    r.Leading = GetFontLeading(C.FontName, false, DrawPlatform);
+    r.DrawRect = List;
+    r.ClipRect = List;
+    r.Clipping = true;
+    AllDrawText();
+}
+
+void PlainText(const TWinBase* Win, const RLineRects& L, int32_t X, TAlphaColor Color, const TRect& List) {
+    ListText(L.SimpleText, X, L.LineTextRect.Top, BarCust(Win), Color, List);
 }
 
 // The string under the focused pane's caret; -1 without one.
@@ -681,7 +701,7 @@ void DrawSidebar(TWinBase* Win, TWork* Work, const TRect& Clip, std::unique_ptr<
                 const int32_t TextX = L.LineTextRect.Left;
                 switch (N.SidebarKind) {
                     case sbFile:
-                        PlainText(Win, L, TextX, Sel ? SelectionFill(N, L, Clip) : N.SidebarTextColor);
+                        PlainText(Win, L, TextX, Sel ? SelectionFill(N, L, Clip) : N.SidebarTextColor, List);
                         if (Work) DrawSidebarLineMark(Win, L, I, Clip);
                         break;
                     case sbOutline:
@@ -722,7 +742,7 @@ void DrawSidebar(TWinBase* Win, TWork* Work, const TRect& Clip, std::unique_ptr<
                         break;
                     case sbNote:
                         PlainText(Win, L, TextX + N.SidebarHeadSpace,
-                                  Sel ? SelectionFill(N, L, Clip) : N.SidebarTextColor);
+                                  Sel ? SelectionFill(N, L, Clip) : N.SidebarTextColor, List);
                         break;
                     case sbLibrary:
                     case sbCharacter:
@@ -736,8 +756,8 @@ void DrawSidebar(TWinBase* Win, TWork* Work, const TRect& Clip, std::unique_ptr<
                         const bool Icon = AllDrawIconKnown(First);
                         AllDrawMark(First, Icon ? IconFontName : C.FontName, TextX, L.LineTextRect.Top, C.FontHeight,
                                     Color);
-                        AllDrawTextOut(L.SimpleText.substr(First.size()), TextX + C.FontHeight + C.HalfFontHeight,
-                                       L.LineTextRect.Top, false, C.FontName, C.FontHeight, Color, 1.0f);
+                        ListText(L.SimpleText.substr(First.size()), TextX + C.FontHeight + C.HalfFontHeight,
+                                 L.LineTextRect.Top, C, Color, List);
                         break;
                     }
                     case sbDiary: {
@@ -746,7 +766,7 @@ void DrawSidebar(TWinBase* Win, TWork* Work, const TRect& Clip, std::unique_ptr<
                             Color = SelectionFill(N, L, Clip);
                         else if (L.LineBackColor != 0)
                             AllDrawFillRectClip(L.LineHeightRect, Clip, L.LineBackColor, N.SidebarSelectBackOpacity);
-                        PlainText(Win, L, TextX, Color);
+                        PlainText(Win, L, TextX, Color, List);
                         if (I == Win->FDiarybarTodayIndex) {
                             TRect R = L.LineHeightRect;
                             R.Right -= N.SidebarScrollbarDeactiveSize;
@@ -756,7 +776,7 @@ void DrawSidebar(TWinBase* Win, TWork* Work, const TRect& Clip, std::unique_ptr<
                         break;
                     }
                     case sbFont:
-                        PlainText(Win, L, TextX, Sel ? SelectionFill(N, L, Clip) : N.SidebarTextColor);
+                        PlainText(Win, L, TextX, Sel ? SelectionFill(N, L, Clip) : N.SidebarTextColor, List);
                         break;
                     case sbCust: {
                         const TAlphaColor Color = Sel ? SelectionFill(N, L, Clip) : N.SidebarTextColor;

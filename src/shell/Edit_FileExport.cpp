@@ -71,6 +71,13 @@
 
 namespace {
 
+// The work's title on a cover: the entered title, else the file name without folder and
+// extension (as the document information says, and as a page header's title reads).
+String CoverTitle(const TEditTextFile& File) {
+    const String& Title = File.Option()->DocumentTitle;
+    return Title.empty() ? File.FileNameWithoutPathWithoutExt() : Title;
+}
+
 constexpr const Char* ExportEtcKindNames[TExportEtcKindCount] = {u"マークアップ削除", u"折り返し整形", u"検索結果",
                                                                   u"見出し"};
 constexpr const Char* ExportPdfIntroFileNames[TExportPdfIntroKindCount] = {u"表紙", u"目次", u"あらすじ", u"登場人物",
@@ -267,7 +274,7 @@ bool TEditFile::ExportOoxmlFile() {
     ROoxmlValues Values;
     Values.FontName = Option.FontName;
     Values.Genre = FileOption.DocumentGenre;
-    Values.Title = FileOption.DocumentTitle;
+    Values.Title = CoverTitle(*File);
     Values.Numbering = FileOption.DocumentNumbering;
     Values.Writer = FileOption.DocumentWriterName.empty() ? App.WriterName : FileOption.DocumentWriterName;
     Values.Date = Option.DateOnCover ? TodayToText(7) : String();
@@ -353,7 +360,7 @@ void TEditFile::MakeExportPdfIntroTexts(TWork* Work, TEditTextFile* TextFile, TE
             for (int32_t i = 0; i < T; ++i) Texts->Add(String());
             Texts->Add(Deco(Option.DocumentGenre, -1, false));
             if (!IsPdf) Texts->Add(String());
-            Texts->Add(Deco(Option.DocumentTitle, 4, false));
+            Texts->Add(Deco(CoverTitle(*TextFile), 4, false));
             if (!IsPdf) Texts->Add(String());
             Texts->Add(Deco(Option.DocumentNumbering, 0, true));
             for (int32_t i = 0; i < G; ++i) Texts->Add(String());

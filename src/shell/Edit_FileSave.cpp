@@ -177,6 +177,8 @@ bool TEditFile::SaveFileIndex(int32_t Index) {
     if (!HadFolder) {
         File->RefreshNewFileName();
         RefreshFileTabText(Index);
+        // The caption bar names the shown document: it takes the new name with its tab.
+        if (Index == FFileIndex) Message(File->FileNameWithoutPathWithExt());
     }
     FWin->BeginStopDraw();
     const bool Saved = WriteWithBackup(File);

@@ -515,7 +515,7 @@ void TEditParts::UpdateBars() {
         P->SetDropMenuTexts(&O.FindHistoryTexts);
         const int32_t Count = FWin->EditFind->FindCount();
         P->SetButtonEnable(ebkInRight,
-                           !FWin->EditFind->FindText().empty() || Count > 0 || O.FindHistoryTexts.Count() > 0);
+                           !FWin->EditFind->FindText().empty() || Count > 0 || P->DropMenuItemCount() > 0);
         P->SetButtonVisible(ebkInRightSecond, Count > 0);
         P->SetButtonVisible(ebkInRightThird, Count > 0);
         N.FindInputWidth = ScreenDpiScale(O.FindInputWidth);
@@ -543,6 +543,7 @@ void TEditParts::UpdateBars() {
                               P.OnEdit = [this] {
                                   const bool Has = !ReplaceInput->Text().empty();
                                   ReplaceInput->SetButtonIconStr(ebkInRight, Has ? IconClear : IconHistory);
+                                  ReplaceInput->SetButtonEnable(ebkInRight, Has || ReplaceInput->DropMenuItemCount() > 0);
                                   ReplaceInput->SetButtonEnable(ebkOutLeft, Has);
                               };
                               P.OnDelOneChar = [this] {
@@ -573,7 +574,7 @@ void TEditParts::UpdateBars() {
         P->Button(ebkOutLeft).HoverBackColorActive = BlendAlphaColor(F, B, 0.75f);
         P->SetDropMenuTexts(&O.ReplaceHistoryTexts);
         // The inner right button empties a text that is typed, history or not.
-        P->SetButtonEnable(ebkInRight, !P->Text().empty() || O.ReplaceHistoryTexts.Count() > 0);
+        P->SetButtonEnable(ebkInRight, !P->Text().empty() || P->DropMenuItemCount() > 0);
         P->IsDropUpMenu = O.FindInputPlace == ppOnStatusbar;
     }
 

@@ -877,10 +877,18 @@ void TFormVellumo3Main::HandOver(const AString& Params) {
     TStringList List;
     for (const String& Param : Params) List.Add(Param);
     if (List.Count() > 0 && EditApp) EditApp->LoadFileParamTexts(List);
-    Show();
     // The writer started the program again to see it: the window the files went to comes to the
-    // front (raising the main form instead would hide them), the main form when none were named.
+    // front (raising the main form instead would hide them). With none named, the main form; one
+    // the writer closed while other windows stayed open has no document left and stays closed,
+    // the active window comes instead.
     TForm* Front = this;
     if (List.Count() > 0 && EditApp && EditApp->Win && EditApp->Win->Form()) Front = EditApp->Win->Form();
+    else if (!Visible() && SdiManager && SdiManager->FormCount() > 0) {
+        TFormSdi* Active = SdiManager->ActiveForm();
+        Front = Active && Active != this && SdiManager->IsOpenForm(Active)
+                    ? Active
+                    : SdiManager->GerSdiForm(SdiManager->FormCount() - 1);
+    }
+    Front->Show();
     Front->BringToFront();
 }

@@ -58,7 +58,10 @@ const CharCase CharCases[] = {
     {"half mark over two letters", Cps({'o', 0xFE20, 'o', 0xFE21}), {1, 3}, {1, 2, 3, 4}},
     {"lone low surrogate", Cps({0xDC00, 'a', 0xDC01}), {1, 2, 3}, {1, 2, 3}},
     {"lone high surrogate at end", Cps({'a', 0xD800}), {1, 2}, {1, 2}},
-    {"regional indicators stay apart", Cps({0x1F1EF, 0x1F1F5}), {1, 3}, {1, 3}},
+    {"flag of two regional indicators", Cps({0x1F1EF, 0x1F1F5}), {1}, {1, 3}},
+    {"regional indicators pair from the run's start", Cps({'a', 0x1F1EF, 0x1F1F5, 0x1F1FA, 0x1F1F8, 0x1F1EB, 'b'}),
+     {1, 2, 6, 10, 12}, {1, 2, 4, 6, 8, 10, 12}},
+    {"a lone regional indicator", Cps({0x1F1EF, 'a'}), {1, 3}, {1, 3}},
     {"trailing joiner", Cps({'a', 0x200D}), {1}, {1, 2}},
     {"modifier after a selector starts anew", Cps({0x1F44D, 0xFE0F, 0x1F3FD, 0xFE0F}), {1, 4}, {1, 3, 4, 6}},
     {"mark before a selector", Cps({'a', 0x20E3, 0xFE0F, 'b'}), {1, 3, 4}, {1, 2, 3, 4}},
@@ -188,7 +191,8 @@ TEST(UnitStr, ElementTests) {
 // the ends of blocks: the character starts are those of stepping one character at a time.
 TEST(UnitStr, CharStartsOfLongTextsEqualStepping) {
     // Dashes and ellipses are simple elements; the enclosing marks right after them are not.
-    const String Odd[] = {Cps({0x200D}), u"\u3099", Cps({0xFE0F}), Cps({0x20BB7}), u"\t", u"a", u"―…", u"\u20DD"};
+    const String Odd[] = {Cps({0x200D}), u"\u3099", Cps({0xFE0F}),   Cps({0x20BB7}), u"\t",
+                          u"a",           u"―…",     u"\u20DD", Cps({0x1F1EF}), Cps({0x1F1F5, 0x1F1EF})};
     constexpr uint32_t OddCount = std::size(Odd);
     std::mt19937 Random(64);
     for (int32_t Round = 0; Round < 200; ++Round) {

@@ -90,6 +90,9 @@ TEST(UnitStrKind, Emoji) {
         {u"\u2B56", 1, false},
         {Cps({0x1F64F}), 1, true},
         {Cps({0x1F650}), 1, false},
+        // A flag is two regional indicators; one alone is a letter.
+        {Cps({0x1F1EF, 0x1F1F5}), 1, true},
+        {Cps({0x1F1EF, 'a'}), 1, false},
     };
     for (const EmojiCase& C : Cases) EXPECT_EQ(IsEmojiAt(C.Text, C.I), C.Emoji) << "U+" << std::hex << int(C.Text.empty() ? 0 : C.Text[0]);
 }

@@ -18,6 +18,8 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "dialogs/Parts_EditFileName.h"
 #include "dialogs/Parts_EditPath.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Screen.h"
 #include "parts/Parts_Check.h"
 #include "parts/Parts_EditNumber.h"
 #include "parts/Parts_Label.h"
@@ -317,6 +319,24 @@ TEST(DialogFileName, RowsAndHeight) {
     EXPECT_GT(D->PathLineCount(), 1);
     EXPECT_GT(D->DialogHeight96Dpi, OneLine);
     EXPECT_GE(D->DialogWidth96Dpi, 450);
+
+    // Every folder line, drawn in the value font from the value's left, ends before the
+    // leftmost button (はい of the three); short folders fill each line up to its end.
+    String Many = u"/home";
+    for (int32_t i = 0; i < 120; ++i) Many += u"/ab";
+    D->PrepareFileName(u"保存しますか？", Many + u"/a.txt", dkYesNoCancel, false);
+    ASSERT_GT(D->PathLineCount(), 1);
+    D->FormResize(ScreenDpiScale(D->DialogWidth96Dpi), ScreenDpiScale(D->DialogHeight96Dpi));
+    const String Path = D->ShownPath();
+    size_t Start = 0;
+    while (Start <= Path.size()) {
+        const size_t End = Path.find(u"\r\n", Start);
+        const String Line = Path.substr(Start, End == String::npos ? String::npos : End - Start);
+        EXPECT_LT(D->ValueLeft() + GetTextDrawWidth(Line, u"Arial", D->Cust().FontHeight, false), D->Button1Rect.Left)
+            << "line: " << StringToUtf8(Line);
+        if (End == String::npos) break;
+        Start = End + 2;
+    }
 }
 
 TEST(DialogPath, TrailingDelimiterAndOk) {

@@ -350,7 +350,9 @@ TEST(AllDrawText, Measures) {
     EXPECT_EQ(down.Height, 60);
 
     EXPECT_EQ(All_WrapPathText(u"/home/user/docs/novel.txt", kMincho, 20, 1000), u"/home/user/docs/novel.txt");
-    EXPECT_EQ(All_WrapPathText(u"/home/user/docs/novel.txt", kMincho, 20, 60), u"/home/\r\nuser/\r\ndocs/novel.txt");
+    EXPECT_EQ(All_WrapPathText(u"/home/user/docs/novel.txt", kMincho, 20, 60), u"/home/\r\nuser/\r\ndocs/\r\nnovel.txt");
+    // The last folder of a folder path is measured like the others.
+    EXPECT_EQ(All_WrapPathText(u"/ab/cdefghijkl/", kMincho, 20, 60), u"/ab/\r\ncdefghijkl/");
 }
 
 // Four characters of size 20 spread over 100 pixels step 27, 27, 26.

@@ -368,6 +368,29 @@ TEST(EditFind, FindInputAsYouType) {
     P.Win.FindInput = nullptr;
 }
 
+// The find input's right button, without a find text, opens the input's own list: a replace
+// puts its text there as a search does, and the button is live only while the list has a text.
+TEST(EditFind, TheFindInputsDropButtonFollowsItsList) {
+    FindOptionsScope Scope;
+    Scope.O.FindHistoryTexts.Clear();
+    Scope.O.ReplaceHistoryTexts.Clear();
+    FindPane P({u"abc x abc"});
+    TFormParts Form(nullptr, u"TFindForm");
+    auto* In = Form.CreatePartsOf<TPartsEditDrop>();
+    In->SetAllRect(TRect{0, 0, 300, 30});
+    P.Win.FindInput = In;
+    P.Win.Now.ShowFindInput = true;
+    P.Find().ExecuteReplace(u"abc", u"-", SFindOption(), false);
+    ASSERT_TRUE(P.Find().FindText().empty());
+    EXPECT_EQ(In->DropMenuItemCount(), 1);
+    EXPECT_TRUE(In->Button(ebkInRight).Enable);
+    // A list emptied while the history keeps its text: the button is off.
+    In->ClearDropMenu();
+    P.Find().RefreshFindInputButton();
+    EXPECT_FALSE(In->Button(ebkInRight).Enable);
+    P.Win.FindInput = nullptr;
+}
+
 // Typing into the find input's middle searches as it types and leaves each key where the caret
 // is: "XYZ" typed after "abc" of "abcdef" reads "abcXYZdef". A search the writer starts (Enter,
 // the history) puts the caret at the end of the text.

@@ -10,6 +10,7 @@
 #include "base/Unit_Rect.h"
 #include "layout/Edit_Rect.h"
 #include "parts/Parts_Base.h"
+#include "parts/Parts_ColorPalette.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_OptionDefault.h"
@@ -92,6 +93,28 @@ TEST(SideBarRect, SplitsTheClientAreaAndPlacesCloseButtonAndSplitter) {
         // the sidebar's top.
         EXPECT_EQ(S.InmarginRect.Top, Sidebar.Top);
         EXPECT_TRUE(Inside(S.BodyRect, S.InmarginRect));
+    }
+}
+
+// The colour bar on a short window: the palette (as tall as its width makes it) is narrowed,
+// the template and the reset button stay inside the bar.
+TEST(SideBarRect, ColorbarButtonStaysInsideAShortBar) {
+    LayoutTestWindow W = Document();
+    TWin& Win = W.Win;
+    TEditRect& E = *Win.EditRect;
+    for (const int32_t Height : {700, 450, 360}) {
+        SCOPED_TRACE(Height);
+        ShowSidebar(Win, sbColor);
+        Win.Now.ShowSidebarTitle = true;
+        TRect Editor, Sidebar;
+        Layout(Win, TRect{0, 0, 1000, Height}, Editor, Sidebar);
+        const TRect& In = E.SideBarRects.InmarginRect;
+        EXPECT_TRUE(Inside(E.ColorTemplateRect, In));
+        EXPECT_TRUE(Inside(E.ColorDefaultButtonRect, In));
+        EXPECT_TRUE(Inside(E.ColorPaletteRect, In));
+        EXPECT_EQ(E.ColorPaletteRect.Bottom - E.ColorPaletteRect.Top,
+                  TPartsColorPalette::HeightForWidth(E.ColorPaletteRect.Right - E.ColorPaletteRect.Left));
+        EXPECT_LE(E.ColorPaletteRect.Bottom, E.ColorTemplateRect.Top);
     }
 }
 

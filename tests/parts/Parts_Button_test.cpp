@@ -144,6 +144,34 @@ TEST_F(PartsButtonTest, RadioLayout) {
     EXPECT_EQ(G->GetButtonColor(-1), 0u);
 }
 
+// A caption longer than its plate (the colour bar's 「テキストカーソル色」 in a narrow bar) is drawn
+// smaller and ends before the plate's end; short captions stay as they are.
+TEST_F(PartsButtonTest, RadioCaptionsFitTheirPlates) {
+    auto* G = Form.CreatePartsOf<TPartsRadioButton>();
+    RCust C = G->Cust();
+    C.FrontColor = 0xFF000000;
+    C.BackColor = 0xFFFFFFFF;
+    G->SetCust(C);
+    G->SetButtonCommaTexts(u"文字色,背景色,選択色,テキストカーソル色");
+    G->SetAllRect(TRect{10, 10, 160, 150});
+    const TDrawImage Image = Form.Drawn();
+    const auto Dark = [&](const TRect& R) {
+        int32_t N = 0;
+        for (int32_t y = R.Top; y < R.Bottom; ++y)
+            for (int32_t x = R.Left; x < R.Right; ++x) {
+                const uint32_t P = Image.At(x, y);
+                N += ((P >> 16) & 0xFF) < 0x70 && ((P >> 8) & 0xFF) < 0x70 && (P & 0xFF) < 0x70;
+            }
+        return N;
+    };
+    const int32_t Half = G->Cust().HalfFontHeight;
+    for (const RRadioButton& Row : G->RadioButtons()) {
+        const TRect& R = Row.CaptionRect;
+        EXPECT_GT(Dark(TRect{Row.MarkRect.Right, R.Top, R.Right, R.Bottom}), 20) << Row.Index;
+        EXPECT_EQ(Dark(TRect{R.Right - Half, R.Top, R.Right, R.Bottom}), 0) << Row.Index;
+    }
+}
+
 // Presses pick the row under the pointer; the arrows wrap at both ends and fire also when the
 // row stays; Up with nothing selected picks the last row.
 TEST_F(PartsButtonTest, RadioSelects) {

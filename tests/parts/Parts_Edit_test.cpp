@@ -436,6 +436,33 @@ TEST_F(PartsEditTest, WheelDoubleClickAndDrag) {
     EXPECT_EQ(Edit->GetSelectText(), u"ab");
 }
 
+// A text scrolled by the wheel (the caret stays where it was) starts at the text area: neither
+// the caret nor a letter cut by the edge is drawn beside the left button, where the field's own
+// padding showed them.
+TEST_F(PartsEditTest, AScrolledTextStaysOffTheLeftButton) {
+    PartsEditCaretColor = 0xFFC00000;
+    Edit->SetButtonVisible(ebkInLeft, true);
+    Edit->SetButtonIconStr(ebkInLeft, u"\uE721");
+    Edit->SetAllRect(TRect{10, 10, 150, 40});
+    Load(String(40, u'字'));
+    Edit->MoveCaret(1, false);
+    const TRect A = Edit->AllRect(), E = Edit->EditRect(), B = Edit->ButtonRect(ebkInLeft);
+    ASSERT_GT(B.Left, A.Left + 3);
+    const TRect Left{A.Left + 2, A.Top + 2, B.Left, A.Bottom - 2};
+    const TDrawImage Unscrolled = Form.Drawn();
+    // Scrolled so that the caret and the first letter (after the head space) start in the
+    // padding left of the button.
+    Edit->SetScrollVolume(E.Left + Edit->Cust().HeadSpace - A.Left - 1);
+    ASSERT_LT(Edit->GetCaretRect().Left, B.Left);
+    const TDrawImage Scrolled = Form.Drawn();
+    EXPECT_EQ(CountColour(Scrolled, A, PartsEditCaretColor), 0) << "the caret scrolled out";
+    int32_t Changed = 0;
+    for (int32_t y = Left.Top; y < Left.Bottom; ++y)
+        for (int32_t x = Left.Left; x < Left.Right; ++x) Changed += Scrolled.At(x, y) != Unscrolled.At(x, y);
+    EXPECT_EQ(Changed, 0) << "nothing of the text left of the button";
+    PartsEditCaretColor = 0;
+}
+
 // The owner's pre-draw hook that paints the inside itself leaves only the buttons to the part;
 // a composition shown outside the text (not inline) hides the caret until it ends.
 TEST_F(PartsEditTest, PreDrawHookAndAPendingCompositionHideTheCaret) {

@@ -8,6 +8,7 @@
 #include "base/All_Clipboard.h"
 #include "drawing/All_Ime.h"
 #include "parts/Form_Menu.h"
+#include "parts/Parts_Edit.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Unit_Scrollbar.h"
 #include "platform/Vcl_Application.h"
@@ -168,6 +169,28 @@ TEST_F(PartsMemoTest, EditStepsAndTheirUndo) {
     }
 }
 
+// The keys the right-button menu shows beside 元に戻す and やり直し do what the items do.
+TEST_F(PartsMemoTest, TheMenuKeysOfUndoAndRedoWork) {
+    const ACommandItem Items = PartsEditMenuCommandItems();
+    ASSERT_EQ(Items[3].Caption, u"元に戻す");
+    ASSERT_EQ(Items[4].Caption, u"やり直し");
+    auto Press = [this](TShortCut Cut) {
+        TShiftState Shift;
+        if (Cut & 0x2000) Shift.Include(ssShift);
+        if (Cut & 0x4000) Shift.Include(ssCtrl);
+        if (Cut & 0x8000) Shift.Include(ssAlt);
+        Key(static_cast<uint16_t>(Cut & 0xFF), Shift);
+    };
+    Memo->SetText(u"ab");
+    Memo->MoveCaretTo(RCaret{3, 0});
+    Memo->PartsKeyDown(0, u"c", {});
+    ASSERT_EQ(Memo->GetText(), u"abc");
+    Press(Items[3].DefaultShortcut);
+    EXPECT_EQ(Memo->GetText(), u"ab");
+    Press(Items[4].DefaultShortcut);
+    EXPECT_EQ(Memo->GetText(), u"abc");
+}
+
 TEST_F(PartsMemoTest, TextsInAndOut) {
     const struct {
         String In;
@@ -234,10 +257,14 @@ TEST_F(PartsMemoTest, CaretKeysAndScrolling) {
     Key(36, S({ssCtrl}));
     Key(8);
     EXPECT_FALSE(Memo->CanUndo());
-    Memo->SelectAll();
-    ASSERT_TRUE(Memo->IsSelected());
-    Key(39);
-    EXPECT_FALSE(Memo->IsSelected());
+    // End, Ctrl+End and Right with the caret at the end of a whole-text selection end it.
+    for (const TShiftState Shift : {TShiftState{}, S({ssCtrl})})
+        for (const uint16_t K : {uint16_t(35), uint16_t(39)}) {
+            Memo->SelectAll();
+            ASSERT_TRUE(Memo->IsSelected());
+            Key(K, Shift);
+            EXPECT_FALSE(Memo->IsSelected()) << "key " << K << (Shift.Contains(ssCtrl) ? " with Ctrl" : "");
+        }
     Key(36, S({ssCtrl}));
     Memo->MoveCaretTo(RCaret{3, 0});
     Key(37, S({ssShift}));

@@ -209,6 +209,35 @@ TEST(SidebarDraw, FileMarkAndNothingOnPrintTargets) {
     }
 }
 
+// A name longer than the file bar is cut at the bar's edge: none of it reaches the editor area,
+// which nothing covers while no document is open.
+TEST(SidebarDraw, ALongFileNameStaysInsideTheBar) {
+    SidebarImage S;
+    S.Open("本文\n");
+    TWin& Win = *S.Win;
+    TAppOption& O = S.T.App->Option();
+    O.FileHistoryTexts.Clear();
+    O.FileHistoryTexts.Add(S.T.User.Document("とても長い長い長い長い長い長い長い長い長い長い長い長い長い名前の原稿ファイル.txt"));
+    O.FilebarGroupIndex = O.FilebarGroupAddPathTexts.Count() + 2;
+    Win.ChangeSidebar(sbFile, true);
+    S.Sizes();
+    ASSERT_EQ(Win.Now.SidebarLineCount, 1);
+    S.Render("sidebar-file-long");
+    const TRect& All = Win.EditRect->AllDrawRect;
+    const TRect& Bar = Win.EditRect->SideBarRect;
+    S.Image.Fill(0xFF123456);
+    {
+        TCanvas Canvas(S.Image);
+        ASSERT_TRUE(AllDrawBegin(&Canvas, All));
+        std::unique_ptr<TEmojiCash> Cash;
+        DrawSidebar(&Win, Win.MainWork(), All, Cash);
+        AllDrawEnd();
+    }
+    EXPECT_GT(S.Ink(Win.EditRect->SideBarRects.LineRects[0].LineTextRect, {Win.Now.SidebarBackColor}), 10);
+    EXPECT_EQ(S.Ink(TRect{Bar.Right, All.Top, All.Right, All.Bottom}, {0xFF123456}), 0);
+    EXPECT_EQ(S.Ink(TRect{All.Left, All.Top, Bar.Left, All.Bottom}, {0xFF123456}), 0);
+}
+
 // A side list's line begins with its kind's icon, drawn as the icon font draws it (in the bar's
 // own font it was a missing-glyph box).
 TEST(SidebarDraw, SideListIconInTheIconFont) {

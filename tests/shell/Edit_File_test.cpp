@@ -582,12 +582,15 @@ TEST(EditFileSave, TheTabOfTheSavedDocumentShowsItsNewName) {
     W.Open("a.txt");
     W.Files().NewFile();
     FileWindow::Type(W.Files().GetTextFile(), u"はじめ");
-    EXPECT_TRUE(W.Files().SaveFileIndex(1));
-    EXPECT_EQ(W.Strip(), "a 新規文書_000 :1") << "an untitled document's first save";
-    // Save as: the name the dialog gave, without folder and extension, and the caption bar's
-    // message without folder.
+    // The caption bar takes the name an untitled document's first save gives it, as the tab does.
     std::vector<String> Said;
     W.Files().OnMessage = [&](const String& Text) { Said.push_back(Text); };
+    EXPECT_TRUE(W.Files().SaveFileIndex(1));
+    EXPECT_EQ(W.Strip(), "a 新規文書_000 :1") << "an untitled document's first save";
+    ASSERT_FALSE(Said.empty());
+    EXPECT_EQ(Said.back(), u"新規文書_000.txt");
+    // Save as: the name the dialog gave, without folder and extension, and the caption bar's
+    // message without folder.
     W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
         return Utf8ToString(W.Path("第一章.txt"));
     };

@@ -507,7 +507,14 @@ TEST(PdfIntro, PlacedAroundTheirDocumentInTheIntroStyle) {
         EXPECT_EQ(U8(W.T.App->Option().FileHistoryTexts[i]).find("ExportIntro"), std::string::npos);
 
     TStringList Texts;
+    // The cover of a document whose title was never entered takes its file name as the title.
     Files.ChangeFileIndex(2);
+    ASSERT_TRUE(Files.GetTextFile()->Option()->DocumentTitle.empty());
+    Files.GetTextFile()->Option()->DocumentWriterName = u"夏目";
+    Files.MakeExportPdfIntroTexts(W.Work(), Files.GetTextFile(), eikCover, true, false, false, true, &Texts);
+    bool TitleShown = false;
+    for (const String& Line : Texts.Items()) TitleShown = TitleShown || Line.find(u"b[>0=fs4]") != String::npos || Line == u"b";
+    EXPECT_TRUE(TitleShown) << U8(Texts.Text());
     Files.MakeExportPdfIntroTexts(W.Work(), Files.GetTextFile(), eikSynopsis, true, false, false, true, &Texts);
     EXPECT_EQ(Texts.Items(), (AString{u"[=kp]あらすじ", u"", u""}));
 

@@ -40,23 +40,28 @@ TEST(FormEdit, CaptionNamesTheWindowOnlyWhileSeveralAreOpen) {
     EXPECT_EQ(T.Main->Caption(), u"Vellumo 3　ウィンドウ 1　a.txt");
 }
 
-TEST(FormEdit, HandOverOpensInTheActiveWindowAndShowsAHiddenMainForm) {
+// The main form closed while another window stays open is only hidden, with no document left:
+// a later start opens its files in the active window and leaves the main form closed; one
+// without parameters brings the open window forward and leaves it closed too (shown, it was an
+// empty window).
+TEST(FormEdit, HandOverOpensInTheActiveWindowAndLeavesAClosedMainFormClosed) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt")});
     T.App->WindowAddFileNew(false);
     TWin* Further = T.App->Win;
-    // Closing the main form while another window is open only hides it.
     EXPECT_FALSE(T.Main->Close());
     EXPECT_FALSE(T.Main->Visible());
+    ASSERT_EQ(T.Sdi->FormCount(), 1);
     const String B = T.User.Document("b.txt"), C = T.User.Document("c.txt");
     T.Main->HandOver({B, C});
-    EXPECT_TRUE(T.Main->Visible());
+    EXPECT_FALSE(T.Main->Visible());
+    EXPECT_TRUE(Further->Form()->Visible());
     EXPECT_EQ(ShellTestApp::Documents(Further), (std::vector<String>{B, C}));
     EXPECT_EQ(Further->EditFile->FileIndex(), 1) << "the last handed-over document is current";
-    // A start without parameters only shows the main form.
-    T.Main->Hide();
     T.Main->HandOver({});
-    EXPECT_TRUE(T.Main->Visible());
+    EXPECT_FALSE(T.Main->Visible());
+    EXPECT_EQ(T.Sdi->FormCount(), 1);
+    EXPECT_TRUE(Further->Form()->Visible());
     EXPECT_EQ(Further->EditFile->FileCount(), 2);
 }
 
