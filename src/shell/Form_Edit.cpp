@@ -111,6 +111,7 @@
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_EditDrop.h"
+#include "parts/Parts_OptionEdit.h"
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
@@ -119,6 +120,7 @@
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_FirstPaint.h"
@@ -491,8 +493,15 @@ void TFormEdit::FormDraw() {
     if (!FWin || FWin->StopDraw()) return;
     // The window's renderer paints the back-buffer image once the application runs and the
     // window is laid out; before that the form shows its back colour.
-    const bool Render = EditApp && !EditApp->Booting() && !All_IsTerminated() && DrawPlatform != dpPrint &&
-                        IsRectNotEmpty(FWin->EditRect->AllDrawRect);
+    const bool Ready = EditApp && !EditApp->Booting() && !All_IsTerminated() && IsRectNotEmpty(FWin->EditRect->AllDrawRect);
+    // While a job prints, the window keeps the picture taken before it (the renderer draws that
+    // picture alone; the drawing layer belongs to the job).
+    if (Ready && EditApp->Printing()) {
+        FWin->EditDraw->Draw(Canvas());
+        ShowBackBuffer();
+        return;
+    }
+    const bool Render = Ready && DrawPlatform != dpPrint;
     if (Render) {
         {
             const TStartPhase Phase(spPaint);
@@ -603,6 +612,11 @@ bool TFormEdit::GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift
             case sbIdea: return IsPointInRect(P, E.SideBarRects.InmarginRect);
             case sbAi: return IsPointInRect(P, E.AiAnswerRect);
             case sbNote: return IsPointInRect(P, E.NoteReferenceRect);
+            // The option editor's text field selects a word on a double click.
+            case sbCust: {
+                TPartsOptionEdit* Edit = FWin->EditParts ? FWin->EditParts->OptionEdit : nullptr;
+                return Edit && Edit->Visible && Edit->GetMouseDoubleClickEnable(Button, Shift, P, Q);
+            }
             default: return false;
         }
     }

@@ -808,6 +808,17 @@ TEST(EditParts, OptionEditorsColourButtonAsksTheColourDialog) {
     Edit.OpenDialog();
     EXPECT_EQ(Script.Pending(), 0u);
     EXPECT_EQ(Win.MainWork()->WorkStyle.GetValue(oiCaretColor).C, 0xFF102030u);
+
+    // A line property asks the line-property dialog, titled by the option's shortened name.
+    const RValue Line = Win.MainWork()->WorkStyle.GetValue(oiPaperDivideLineProperty);
+    Edit.ReflectOptionItemIndex(oiPaperDivideLineProperty, Line, Line, String(), AColor{});
+    TDialogScript LineScript({DialogAnswerCancel()});
+    Edit.OpenDialog();
+    ASSERT_EQ(LineScript.Calls().size(), 1u);
+    EXPECT_EQ(LineScript.Calls()[0].Routine, "ExecuteDialogLineProperty");
+    const String Title = TPartsOptionEdit::LinePropertyDialogTitle(OptionDefaults[oiPaperDivideLineProperty].DisplayName);
+    EXPECT_FALSE(Title.empty());
+    EXPECT_EQ(LineScript.Calls()[0].Title, Title);
 }
 
 // A press on the option editor's text box leaves the keys with it: the editor part, which
@@ -844,6 +855,14 @@ TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
     for (const char16_t C : std::u16string(u"Copy")) W.T.Main->FormKeyDown(0, String(1, C), TShiftState());
     EXPECT_EQ(U8(Box.Text()), "Copy");
     EXPECT_EQ(U8(Win.MainWork()->Analyze->StringNoText(0)), "本文");
+    // The field shows the text cursor over its text, and a double click there selects the word.
+    TCursor Cursor = -1;
+    W.T.Main->FormChangeCursor(TShiftState(), P, P, Cursor);
+    EXPECT_EQ(Cursor, crIBeam);
+    ASSERT_TRUE(W.T.Main->GetMouseDoubleClickEnable(mbLeft, TShiftState(), P, P));
+    W.T.Main->FormMouseDoubleClick(P, P);
+    EXPECT_TRUE(Box.Selected());
+    EXPECT_EQ(Box.SelEndCharIndex() - Box.SelStartCharIndex(), 4);
 }
 
 // The colour bar's target choice keeps the keys after a press on it: the sidebar, which hears every
