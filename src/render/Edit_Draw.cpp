@@ -59,12 +59,15 @@ bool AppBootingOrEnding(const TWinBase& Win) { return Win.AppBootingOrTerminatin
 void TEditDraw::Draw(TCanvas* Canvas) {
     if (AppBootingOrEnding(*FWin) || FStopDraw || FWin->StopDraw() || FWin->FFileLoading) return;
     if (FWin->AppPrinting()) {
-        // The window shows the picture taken before the print job.
+        // The window shows the picture taken before the print job, put on the canvas directly:
+        // the drawing layer's pass belongs to the job's pages meanwhile.
         if (Canvas && FBitmapCash && !FBitmapCash->Empty()) {
-            if (AllDrawBegin(Canvas, FWin->EditRect->AllDrawRect)) {
-                AllStretchDrawBitmap(FWin->EditRect->AllDrawRect, *FBitmapCash, 1);
-                AllDrawEnd();
-            }
+            const bool Opened = !Canvas->Active() && Canvas->Begin();
+            const TRect& A = FWin->EditRect->AllDrawRect;
+            const TRectF To{static_cast<float>(A.Left), static_cast<float>(A.Top), static_cast<float>(A.Right),
+                            static_cast<float>(A.Bottom)};
+            if (Canvas->Active()) Canvas->StretchBitmap(To, *FBitmapCash, 1);
+            if (Opened) Canvas->End();
         }
         return;
     }

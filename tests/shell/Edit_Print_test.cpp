@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "platform/Vcl_FormProgress.h"
@@ -15,6 +16,7 @@
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
 #include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
@@ -863,4 +865,42 @@ TEST(PrintCommand, ActionbarShowsThePrintButtonOnlyWhileItRuns) {
         else W.Win->EditFile->ExportPdf(false);
         EXPECT_EQ(Bar->SelectButtonIndex, OutlineButton);
     }
+}
+
+// While a job prints, a paint of the window shows the picture taken before the job, not the
+// window's flat back colour.
+TEST(PrintCommand, WindowKeepsItsPictureWhileTheJobPrints) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    TFormEdit* Form = W.T.Form(0);
+    ASSERT_NE(Form, nullptr);
+    Form->FormDraw();
+    const TRect A = W.Win->EditRect->AllDrawRect;
+    ASSERT_GT(A.Right - A.Left, 100);
+    ASSERT_GT(A.Bottom - A.Top, 100);
+    // The window's picture on a grid of points.
+    auto Grid = [&] {
+        std::vector<TAlphaColor> Points;
+        const TBitmap& Image = Form->BackBuffer();
+        for (int32_t Y = A.Top + 2; Y < std::min(A.Bottom, Image.Height()); Y += 7)
+            for (int32_t X = A.Left + 2; X < std::min(A.Right, Image.Width()); X += 7) Points.push_back(Image.Pixel(X, Y));
+        return Points;
+    };
+    const std::vector<TAlphaColor> Before = Grid();
+    ASSERT_GT(std::set<TAlphaColor>(Before.begin(), Before.end()).size(), 3u);
+    std::vector<TAlphaColor> During;
+    PrintProgressHook = [&](const String&, bool, bool&) {
+        if (!During.empty() || !W.T.App->Printing()) return;
+        Form->FormDraw();
+        During = Grid();
+    };
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(W.Path("novel.pdf")), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+    }
+    ASSERT_EQ(During.size(), Before.size());
+    size_t Same = 0;
+    for (size_t I = 0; I < Before.size(); ++I) Same += Before[I] == During[I];
+    EXPECT_GT(Same, Before.size() * 9 / 10) << Same << " of " << Before.size();
+    W.ExpectJobStateCleared();
 }
