@@ -59,13 +59,12 @@ bool AppBootingOrEnding(const TWinBase& Win) { return Win.AppBootingOrTerminatin
 void TEditDraw::Draw(TCanvas* Canvas) {
     if (AppBootingOrEnding(*FWin) || FStopDraw || FWin->StopDraw() || FWin->FFileLoading) return;
     if (FWin->AppPrinting()) {
-        // The window shows the picture taken before the print job, put on the canvas directly:
-        // the drawing layer's pass belongs to the job's pages meanwhile.
+        // The window shows the picture taken before the print job over the whole canvas (the
+        // window's rectangles hold the printed paper's layout meanwhile), put on the canvas
+        // directly: the drawing layer's pass belongs to the job's pages.
         if (Canvas && FBitmapCash && !FBitmapCash->Empty()) {
             const bool Opened = !Canvas->Active() && Canvas->Begin();
-            const TRect& A = FWin->EditRect->AllDrawRect;
-            const TRectF To{static_cast<float>(A.Left), static_cast<float>(A.Top), static_cast<float>(A.Right),
-                            static_cast<float>(A.Bottom)};
+            const TRectF To{0, 0, static_cast<float>(Canvas->Width()), static_cast<float>(Canvas->Height())};
             if (Canvas->Active()) Canvas->StretchBitmap(To, *FBitmapCash, 1);
             if (Opened) Canvas->End();
         }

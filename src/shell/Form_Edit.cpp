@@ -59,9 +59,10 @@
 //   writer had scrolled away from does not pull the view back).
 // - Painting: `FormDraw` paints through the window's renderer (`TEditDraw::Draw` on the form's
 //   back-buffer image, at the form's DPI) once the application runs and the window is laid out;
-//   while the application boots or ends, while printing, or before the window is laid out, the form
-//   fills its client area with the main pane's `NormalFontBackColor` (the form's own $FF182040
-//   without a document); nothing while the window's stop-draw bracket is open.
+//   while the application boots or ends, or before the window is laid out, the form fills its
+//   client area with the main pane's `NormalFontBackColor` (the form's own $FF182040 without a
+//   document); while a job prints, the picture taken before the job; nothing while the window's
+//   stop-draw bracket is open.
 // - Activation closes the menus of the window that was current, makes this one current, takes its
 //   UI colours (`ReflectWinStyleToUiColor`) and hint colours, and starts the shared caret flash for
 //   it (`TimerFlashCaretStart`); deactivation holds the caret shown (`TimerFlashCaretHold`). Hiding
