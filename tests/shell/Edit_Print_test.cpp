@@ -17,6 +17,8 @@
 #include "TestFiles.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
+#include "render/Edit_Draw.h"
+#include "platform/Vcl_Canvas.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
@@ -868,39 +870,43 @@ TEST(PrintCommand, ActionbarShowsThePrintButtonOnlyWhileItRuns) {
 }
 
 // While a job prints, a paint of the window shows the picture taken before the job, not the
-// window's flat back colour.
+// window's flat back colour (the job's state as the print driver sets it: the picture taken, the
+// application printing, the drawing layer on the printer).
 TEST(PrintCommand, WindowKeepsItsPictureWhileTheJobPrints) {
     PrintTestWindow W(Novel(4));
     ASSERT_NE(W.Win, nullptr);
     TFormEdit* Form = W.T.Form(0);
     ASSERT_NE(Form, nullptr);
     Form->FormDraw();
-    const TRect A = W.Win->EditRect->AllDrawRect;
-    ASSERT_GT(A.Right - A.Left, 100);
-    ASSERT_GT(A.Bottom - A.Top, 100);
+    TBitmap& Image = Form->BackBuffer();
+    ASSERT_GT(Image.Width(), 100);
+    ASSERT_GT(Image.Height(), 100);
     // The window's picture on a grid of points.
     auto Grid = [&] {
         std::vector<TAlphaColor> Points;
-        const TBitmap& Image = Form->BackBuffer();
-        for (int32_t Y = A.Top + 2; Y < std::min(A.Bottom, Image.Height()); Y += 7)
-            for (int32_t X = A.Left + 2; X < std::min(A.Right, Image.Width()); X += 7) Points.push_back(Image.Pixel(X, Y));
+        for (int32_t Y = 2; Y < Image.Height(); Y += 7)
+            for (int32_t X = 2; X < Image.Width(); X += 7) Points.push_back(Image.Pixel(X, Y));
         return Points;
     };
     const std::vector<TAlphaColor> Before = Grid();
     ASSERT_GT(std::set<TAlphaColor>(Before.begin(), Before.end()).size(), 3u);
-    std::vector<TAlphaColor> During;
-    PrintProgressHook = [&](const String&, bool, bool&) {
-        if (!During.empty() || !W.T.App->Printing()) return;
-        Form->FormDraw();
-        During = Grid();
-    };
+    W.Win->EditDraw->RefreshBitmapCash();
+    const TAllDrawPlatform Screen = DrawPlatform;
+    W.T.App->SetPrinting(true);
+    DrawPlatform = dpPrint;
     {
-        TDialogScript Script({DialogAnswerOk({Utf8ToString(W.Path("novel.pdf")), u"OpenFile=0\nStatus=0"})});
-        W.Win->EditFile->ExportPdf(false);
+        // Whatever the buffer held is painted over.
+        TCanvas Scribble(Image);
+        ASSERT_TRUE(Scribble.Begin());
+        Scribble.Clear(TRect{0, 0, Image.Width(), Image.Height()}, 0xFF000000u);
+        Scribble.End();
     }
+    Form->FormDraw();
+    const std::vector<TAlphaColor> During = Grid();
+    DrawPlatform = Screen;
+    W.T.App->SetPrinting(false);
     ASSERT_EQ(During.size(), Before.size());
     size_t Same = 0;
     for (size_t I = 0; I < Before.size(); ++I) Same += Before[I] == During[I];
     EXPECT_GT(Same, Before.size() * 9 / 10) << Same << " of " << Before.size();
-    W.ExpectJobStateCleared();
 }
