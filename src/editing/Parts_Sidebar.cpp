@@ -151,7 +151,8 @@ void TPartsSidebar::ListMouseDown(TMouseButton Button, const RPositionInfo& Info
             break;
         }
         case sbOutline: {
-            if (!Left || !Work || !ValidPoint(S)) break;
+            // Only a heading's row acts: the empty ground below the last heading moves nothing.
+            if (!Left || !Work || !ValidPoint(S) || L < 0 || L >= N.SidebarLineCount) break;
             Win->BeginStopDraw();
             if (Info.IncludeArea(arSidebarNodeButton) || Info.IncludeArea(arSidebarCheckButton)) {
                 N.Pain = pnSidebar;

@@ -64,8 +64,10 @@ String ChapterText(const RWorkStyle& S, const THeadingInfoList& Headings, int32_
     return Text;
 }
 
-// #3 for an episode, 12A for scene 12 with A number 1, □ for a scene heading without a number.
+// #3 for an episode, 12A for scene 12 with A number 1, □ for a heading without a scene number;
+// a paragraph that is no heading gets nothing.
 String SceneNumberText(const RWorkStyle& S, const THeadingInfoList& Headings, int32_t StringNo) {
+    if (Headings.StringNoToHeadingStringNo(StringNo) != StringNo) return String();
     int32_t Episode = 0, Scene = 0, ANumber = 0;
     Headings.SceneNumberANumber(StringNo, Episode, Scene, ANumber);
     if (Episode > 0) return u"#" + IntToText(Episode);

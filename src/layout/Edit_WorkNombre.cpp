@@ -471,11 +471,16 @@ void TEditWorkNombre::RefreshNombreFirst() {
     if (D.NeedPartitionCountInPage) D.PartitionCountInPage = S.PartitionCount;
 }
 
+void TEditWorkNombre::RefreshPaperNumber(int32_t ViewPaperNo) {
+    if (!FWork || !FWork->Now.PaperVisible || !FNombreData.NeedPaperNumber) return;
+    FNombreData.PaperNumber =
+        ViewPaperNo + FPaneState->ViewStartPaperNo() + FWork->WorkStyle.PaperNombrePaperNumberStartOffset + 1;
+}
+
 void TEditWorkNombre::RefreshNombrePaper(int32_t ViewPaperNo) {
     if (!FWork || !FWork->Now.PaperVisible) return;
     const RWorkStyle& S = FWork->WorkStyle;
-    if (FNombreData.NeedPaperNumber)
-        FNombreData.PaperNumber = ViewPaperNo + FPaneState->ViewStartPaperNo() + S.PaperNombrePaperNumberStartOffset + 1;
+    RefreshPaperNumber(ViewPaperNo);
     RefreshNombreHeaderFooterTexts(NombrePaper, 1, S.PaperNombreHeaderLeftRightReverse,
                                    S.PaperNombreFooterLeftRightReverse);
 }
@@ -515,6 +520,8 @@ bool TEditWorkNombre::RefreshNombrePage(int32_t ViewPaperNo, int32_t PageNoInPap
     const RWorkStyle& S = FWork->WorkStyle;
     const int32_t Index = PageIndexOf(ViewPaperNo, PageNoInPaper);
     FPageIndexTotalZeroStart = Index;
+    // The renderer refreshes the paper only when the paper's own texts are shown.
+    RefreshPaperNumber(ViewPaperNo);
     // The values of one page never show on another: a page before the first heading, or the
     // continuous view's page count of a chapter, shows nothing rather than the last page drawn.
     D.PageNumberInChapter = D.PageCountInChapter = D.HeadingNumber = 0;
@@ -636,6 +643,7 @@ void TEditWorkNombre::RefreshNombrePartition(int32_t ViewPaperNo, int32_t PageNo
     RNombreData& D = FNombreData;
     const RWorkStyle& S = FWork->WorkStyle;
     const int32_t Index = PageIndexOf(ViewPaperNo, PageNoInPaper);
+    RefreshPaperNumber(ViewPaperNo);
     if (D.NeedPartitionNumber)
         D.PartitionNumber = Index * S.PartitionCount + PartitionNoInPage + 1 + S.PartitionNombrePartitionNumberStartOffset;
     if (D.NeedPartitionNumberInPage) D.PartitionNumberInPage = PartitionNoInPage + 1;

@@ -225,6 +225,7 @@ public:
     // header or footer section that shows a total of the whole text is then left out.
     bool TotalsPending() const;
     // Paper view: the paper number and the paper texts of the ViewPaperNo-th visible paper.
+    // RefreshNombrePage and RefreshNombrePartition set the paper number of their paper as well.
     void RefreshNombrePaper(int32_t ViewPaperNo);
     // The page values and page texts; false when this page carries no numbers (one of the style's
     // leading unnumbered pages), and the renderer then draws no page texts.
@@ -252,6 +253,9 @@ public:
     const String& PartitionNombreFooterTextRight() const { return NombrePartition.NombreFooterTextRight; }
 
 private:
+    // Paper view: the number of the ViewPaperNo-th visible paper, which "&k" of any template shows
+    // (a page or partition template too, whether or not the paper's own texts are shown).
+    void RefreshPaperNumber(int32_t ViewPaperNo);
     // The page index of a paper-view page, or of the continuous view's page.
     int32_t PageIndexOf(int32_t ViewPaperNo, int32_t PageNoInPaper) const;
     // The string the page's values are taken from: the page's first line in paper view, the

@@ -462,6 +462,17 @@ void TPartsOptionEdit::DrawBody() {
                        FCust.FrontColor, 1);
 }
 
+// The field's own cursor (the I-beam over its text) and its double click (a word selected).
+bool TPartsOptionEdit::GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
+    TPartsBase* I = Inner();
+    return I && I->Include(P) && I->GetMouseDoubleClickEnable(Button, Shift, P, Q);
+}
+void TPartsOptionEdit::PartsChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor& MouseCursor) {
+    if (TPartsBase* I = Inner(); I && I->Include(P)) I->PartsChangeCursor(Shift, P, Q, MouseCursor);
+}
+void TPartsOptionEdit::PartsMouseDoubleClick(TPoint P, TPoint Q) {
+    if (TPartsBase* I = Inner(); I && I->Include(P)) I->PartsMouseDoubleClick(P, Q);
+}
 void TPartsOptionEdit::PartsMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
     if (TPartsBase* I = Inner()) I->PartsMouseDrag(Shift, P, Q);
 }

@@ -70,6 +70,9 @@ public:
     void ReflectCust() override;
     void ReflectAllRect(const TRect& AAllRect) override;
     void DrawBody() override;
+    bool GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;
+    void PartsChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor& MouseCursor) override;
+    void PartsMouseDoubleClick(TPoint P, TPoint Q) override;
     void PartsMouseDrag(TShiftState Shift, TPoint P, TPoint Q) override;
     void PartsMouseMove(TShiftState Shift, TPoint P, TPoint Q) override;
     void PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;

@@ -283,10 +283,27 @@ bool Vcl_PaperSizeMm(int32_t PaperId, float& WidthMm, float& HeightMm) {
     return true;
 }
 
+namespace {
+
+// The toolkit's page setup also offers margins and pages per sheet. A printer keeps only its paper
+// and orientation (the margins of a page are the style's, laid out by the program itself), so the
+// dialog offers only those: the groups of the other fields are hidden.
+void HideWhatIsNotKept(QPageSetupDialog& dialog) {
+    for (const char* field : {"topMargin", "pagesPerSheetCombo"}) {
+        QWidget* w = dialog.findChild<QWidget*>(QLatin1String(field));
+        if (!w) continue;
+        QWidget* group = w->parentWidget();
+        (group && group != &dialog && group->inherits("QGroupBox") ? group : w)->hide();
+    }
+}
+
+}  // namespace
+
 bool Vcl_ExecutePrinterSettingsDialog(void* OwnerWindow, int32_t PrinterIndex) {
     if (!Vcl_SetPrinterIndex(PrinterIndex)) return false;
     const std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
     QPageSetupDialog dialog(printer.get(), static_cast<QWidget*>(OwnerWindow));
+    HideWhatIsNotKept(dialog);
     if (Vcl_RunModalDialog(dialog) != QDialog::Accepted) return false;
     RPrinterDevice device = Vcl_GetPrinterDevice();
     const QPageLayout layout = printer->pageLayout();

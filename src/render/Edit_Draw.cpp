@@ -59,12 +59,14 @@ bool AppBootingOrEnding(const TWinBase& Win) { return Win.AppBootingOrTerminatin
 void TEditDraw::Draw(TCanvas* Canvas) {
     if (AppBootingOrEnding(*FWin) || FStopDraw || FWin->StopDraw() || FWin->FFileLoading) return;
     if (FWin->AppPrinting()) {
-        // The window shows the picture taken before the print job.
+        // The window shows the picture taken before the print job over the whole canvas (the
+        // window's rectangles hold the printed paper's layout meanwhile), put on the canvas
+        // directly: the drawing layer's pass belongs to the job's pages.
         if (Canvas && FBitmapCash && !FBitmapCash->Empty()) {
-            if (AllDrawBegin(Canvas, FWin->EditRect->AllDrawRect)) {
-                AllStretchDrawBitmap(FWin->EditRect->AllDrawRect, *FBitmapCash, 1);
-                AllDrawEnd();
-            }
+            const bool Opened = !Canvas->Active() && Canvas->Begin();
+            const TRectF To{0, 0, static_cast<float>(Canvas->Width()), static_cast<float>(Canvas->Height())};
+            if (Canvas->Active()) Canvas->StretchBitmap(To, *FBitmapCash, 1);
+            if (Opened) Canvas->End();
         }
         return;
     }

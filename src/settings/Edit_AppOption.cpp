@@ -425,7 +425,18 @@ bool TAppOption::WriteIniAppOption() {
 bool TAppOption::ChangeStyleName(const String& OldStyleName, const String& NewStyleName) {
     if (!FStyleList->ChangeWinStyleNameOfStyleList(OldStyleName, NewStyleName)) return false;
     FStyleTabList->ChangeStyleName(OldStyleName, NewStyleName);
-    if (!StyleTabCommaText.empty()) StyleTabCommaText = FStyleTabList->CommaText();
+    if (!StyleTabCommaText.empty()) {
+        // While the tab shows every built-in style, the writer's own selection is renamed in
+        // itself: the tab list then holds all the built-in names, which are not that selection.
+        if (StyleTabAllVisible) {
+            TTabStyleList Own;
+            Own.SetCommaText(StyleTabCommaText);
+            Own.ChangeStyleName(OldStyleName, NewStyleName);
+            StyleTabCommaText = Own.CommaText();
+        } else {
+            StyleTabCommaText = FStyleTabList->CommaText();
+        }
+    }
     if (NewFileStyle == OldStyleName) NewFileStyle = NewStyleName;
     if (DiaryStyleName == OldStyleName) DiaryStyleName = NewStyleName;
     ChangeStyleNameOfFileOptions(FileOptionPath, OldStyleName, NewStyleName);

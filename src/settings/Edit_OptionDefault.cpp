@@ -79,6 +79,9 @@ void RefreshOptionNameList() {
     const bool All = OptionNameFilter.empty() || OptionNameFilter == u"すべての設定項目";
     for (int32_t i = 0; i < TOptionIndexCount; ++i) {
         const ROptionDefault& D = OptionDefaults[i];
+        // The document's bookkeeping (window placement, view position, use count, dates) is kept
+        // by the program itself and is not offered for editing.
+        if (D.Internal) continue;
         if (All || String(D.CategoryCommaText).find(OptionNameFilter) != String::npos)
             List.AddObject(D.DisplayName, std::make_shared<TOptionIndex>(static_cast<TOptionIndex>(i)));
     }

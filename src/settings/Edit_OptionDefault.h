@@ -21,7 +21,8 @@ struct ROptionDefault {
     // Comma-separated words: the store word ("ウィンドウスタイル", "ワークスタイル",
     // "文書オプション" or "アプリオプション") first, then the category words.
     const Char* CategoryCommaText;
-    // The document bookkeeping options (window layout, location, counts, dates, history).
+    // The document bookkeeping options (window layout, location, counts, dates, history): kept by
+    // the program, never listed in the option editor.
     bool Internal;
     // The labels of the values as comma text in value order (False first for a Boolean,
     // ordinal 0 first for an Integer); empty when the labels come from elsewhere or there are
@@ -85,7 +86,7 @@ TStringList& OptionNameList();
 TOptionIndex OptionNameListIndex(int32_t Row);
 // The category filter of the option editor ("基本的な設定項目" at start): empty or "すべての設定項目"
 // takes every option, any other text the options whose category path holds it (an exact
-// substring test).
+// substring test); the internal options are never taken.
 extern String OptionNameFilter;
 // Refills OptionNameList from OptionDefaults by OptionNameFilter.
 void RefreshOptionNameList();

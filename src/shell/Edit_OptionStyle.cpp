@@ -93,7 +93,23 @@ private:
     bool FPaint;
 };
 
-void StoreStyleTabCommaText() { Option().StyleTabCommaText = Option().StyleTabList().CommaText(); }
+// While the tab shows every built-in style, StyleTabCommaText keeps the writer's own selection
+// for the moment that is switched off: what is done to the strip meanwhile does not reach it.
+void StoreStyleTabCommaText() {
+    TAppOption& O = Option();
+    if (!O.StyleTabAllVisible) O.StyleTabCommaText = O.StyleTabList().CommaText();
+}
+
+// A custom style deleted while every built-in style is shown leaves the writer's own selection.
+void ForgetInOwnSelection(const String& Name) {
+    TAppOption& O = Option();
+    if (!O.StyleTabAllVisible || O.StyleTabCommaText.empty()) return;
+    TTabStyleList Own;
+    Own.SetCommaText(O.StyleTabCommaText);
+    if (Own.Find(Name) < 0) return;
+    Own.DelStyleName(Name);
+    O.StyleTabCommaText = Own.CommaText();
+}
 
 // The tab a tab command acts on: the one whose popup menu is open, else the window's style's.
 int32_t TargetTabIndex() {
@@ -390,6 +406,7 @@ void ChangeAppOptionCustomStyleDelete() {
     const TStopDrawScope Bracket(Win, true);
     const int32_t TabIndex = O.StyleTabList().Find(Name);
     O.StyleList().DeleteCustomWinStyle(Name);
+    ForgetInOwnSelection(Name);
     RemoveTabAndSelectNext(TabIndex);
     EndPopupTab();
     WriteAppIni();

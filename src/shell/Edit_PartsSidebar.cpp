@@ -139,7 +139,7 @@ bool AskOptionValue(TForm* Owner, const String& Name, RValue& Value, AGridColor&
         return ExecuteDialogColor(Owner, Name, u"色を選択してください。", String(), 0, 0, Regular, History, Value.C);
     if (Value.Kind != 5) return false;
     RDialogInfo Info;
-    Info.Title = TPartsOptionEdit::LinePropertyDialogTitle(Name);
+    Info.BigTitle = TPartsOptionEdit::LinePropertyDialogTitle(Name);
     Info.Mes = u"線種を選択してください。";
     return ExecuteDialogLineProperty(Owner, Info, String(), Regular, History, Value.L);
 }

@@ -59,9 +59,10 @@
 //   writer had scrolled away from does not pull the view back).
 // - Painting: `FormDraw` paints through the window's renderer (`TEditDraw::Draw` on the form's
 //   back-buffer image, at the form's DPI) once the application runs and the window is laid out;
-//   while the application boots or ends, while printing, or before the window is laid out, the form
-//   fills its client area with the main pane's `NormalFontBackColor` (the form's own $FF182040
-//   without a document); nothing while the window's stop-draw bracket is open.
+//   while the application boots or ends, or before the window is laid out, the form fills its
+//   client area with the main pane's `NormalFontBackColor` (the form's own $FF182040 without a
+//   document); while a job prints, the picture taken before the job; nothing while the window's
+//   stop-draw bracket is open.
 // - Activation closes the menus of the window that was current, makes this one current, takes its
 //   UI colours (`ReflectWinStyleToUiColor`) and hint colours, and starts the shared caret flash for
 //   it (`TimerFlashCaretStart`); deactivation holds the caret shown (`TimerFlashCaretHold`). Hiding
@@ -111,6 +112,7 @@
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_EditDrop.h"
+#include "parts/Parts_OptionEdit.h"
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
@@ -119,6 +121,7 @@
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_FirstPaint.h"
@@ -491,8 +494,15 @@ void TFormEdit::FormDraw() {
     if (!FWin || FWin->StopDraw()) return;
     // The window's renderer paints the back-buffer image once the application runs and the
     // window is laid out; before that the form shows its back colour.
-    const bool Render = EditApp && !EditApp->Booting() && !All_IsTerminated() && DrawPlatform != dpPrint &&
-                        IsRectNotEmpty(FWin->EditRect->AllDrawRect);
+    const bool Ready = EditApp && !EditApp->Booting() && !All_IsTerminated() && IsRectNotEmpty(FWin->EditRect->AllDrawRect);
+    // While a job prints, the window keeps the picture taken before it (the renderer draws that
+    // picture alone; the drawing layer belongs to the job).
+    if (Ready && EditApp->Printing()) {
+        FWin->EditDraw->Draw(Canvas());
+        ShowBackBuffer();
+        return;
+    }
+    const bool Render = Ready && DrawPlatform != dpPrint;
     if (Render) {
         {
             const TStartPhase Phase(spPaint);
@@ -603,6 +613,11 @@ bool TFormEdit::GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift
             case sbIdea: return IsPointInRect(P, E.SideBarRects.InmarginRect);
             case sbAi: return IsPointInRect(P, E.AiAnswerRect);
             case sbNote: return IsPointInRect(P, E.NoteReferenceRect);
+            // The option editor's text field selects a word on a double click.
+            case sbCust: {
+                TPartsOptionEdit* Edit = FWin->EditParts ? FWin->EditParts->OptionEdit : nullptr;
+                return Edit && Edit->Visible && Edit->GetMouseDoubleClickEnable(Button, Shift, P, Q);
+            }
             default: return false;
         }
     }

@@ -226,6 +226,28 @@ TEST(NombreTemplates, PaperAndPartitionTexts) {
     EXPECT_EQ(N.PartitionNombreFooterTextCenter(), u"2");
 }
 
+// "&k" in a page or partition template shows the number of the paper the page stands on, also
+// while the paper's own header and footer are hidden (the renderer then never refreshes the
+// paper itself).
+TEST(NombreTemplates, PaperNumberInPageAndPartitionTexts) {
+    NombrePane P({u"一"}, [](RWorkStyle& S) {
+        S.PaperNombreHeaderVisible = S.PaperNombreFooterVisible = false;
+        S.PageNombreFooterNombreCommand = u"&k-&p&b&b";
+        S.PartitionNombreHeaderVisible = true;
+        S.PartitionNombreHeaderNombreStr = u"&k&b&b";
+    });
+    TEditWorkNombre& N = P.Nombre();
+    P.PaperView(2);
+    P.View.StartPaper = 1;
+    P.Reflect();
+    ASSERT_TRUE(N.RefreshNombrePage(1, 1));  // paper 3 of the text, page index 5
+    EXPECT_EQ(N.PageNombreFooterTextLeft(), u"3-6");
+    N.RefreshNombrePartition(0, 0, 0);
+    EXPECT_EQ(N.PartitionNombreHeaderTextLeft(), u"2");
+    ASSERT_TRUE(N.RefreshNombrePage(0, 1));
+    EXPECT_EQ(N.PageNombreFooterTextLeft(), u"2-4");
+}
+
 // The continuous view shows the page of the caret while it is inside the view, else of the first
 // visible line; with forced page breaks the pages come from the view engine for both.
 TEST(NombreTemplates, ContinuousViewPage) {

@@ -376,6 +376,17 @@ TEST(FileDialogTest, PrinterPropertiesOverTheirWindow) {
             ++Shown;
             EXPECT_TRUE(D->inherits("QPageSetupDialog"));
             EXPECT_EQ(D->parentWidget(), &Owner);
+            // Only what the printer keeps is offered: paper and orientation, no margins and no
+            // pages per sheet.
+            int Offered = 0;
+            for (QWidget* W : D->findChildren<QWidget*>()) {
+                const QString Name = W->objectName();
+                if (Name.endsWith(QLatin1String("Margin")) || Name.startsWith(QLatin1String("pagesPerSheet")))
+                    EXPECT_FALSE(W->isVisibleTo(D)) << Name.toStdString();
+                if (Name == QLatin1String("pageSizeCombo") || Name == QLatin1String("landscape"))
+                    Offered += W->isVisibleTo(D);
+            }
+            EXPECT_EQ(Offered, 2);
             EXPECT_TRUE(Vcl_AnswerActiveModalDialog(Accept));
         });
         ShowPrinterProperties(&Owner, Pdf);

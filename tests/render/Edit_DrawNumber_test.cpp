@@ -346,6 +346,11 @@ TEST(LineNumbers, ChapterAndHeadingTexts) {
     ASSERT_GT(W.Analyze->LineCountOfString(1), 1);
     EXPECT_EQ(GetLineNoText(W, false, 1, FirstLine(1) + 1, FirstLine(1) + 1, nkStringNo), u"");
     EXPECT_EQ(GetLineNoText(W, false, 1, FirstLine(1), FirstLine(1), nkStringNo), u"2");
+    // Scene numbers: a heading without one shows □ (nothing in a script), a body paragraph nothing.
+    EXPECT_EQ(GetLineNoText(W, false, 4, FirstLine(4), FirstLine(4), nkSceneNumber), u"□");
+    EXPECT_EQ(GetLineNoText(W, false, 1, FirstLine(1), FirstLine(1), nkSceneNumber), u"");
+    W.WorkStyle.GaplineKind = gkDaihon;
+    EXPECT_EQ(GetLineNoText(W, false, 4, FirstLine(4), FirstLine(4), nkSceneNumber), u"");
     // The heading's own text, without its mark, at most 20 characters.
     EXPECT_EQ(GetLineNoText(W, false, 8, FirstLine(8), FirstLine(8), nkBodyHeading), u"節");
     EXPECT_EQ(GetLineNoText(W, false, 1, FirstLine(1), FirstLine(1), nkBodyHeading).size(), 20u);

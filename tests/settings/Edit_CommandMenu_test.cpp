@@ -133,7 +133,9 @@ TEST(CommandItems, TableFacts) {
     EXPECT_EQ(icons, 851);
     EXPECT_EQ(glyphs, 809);
     EXPECT_EQ(drawn, 127);
-    EXPECT_EQ(dialogs, 301);
+    EXPECT_EQ(dialogs, 302);
+    // The ruled box asks for its indent and line length first: its entry shows "...".
+    EXPECT_TRUE(items[cmParagraphKeikakomi].UseDialog);
     EXPECT_EQ(zzz, 304);
 }
 

@@ -335,8 +335,9 @@ TEST(OptionDefault, OptionNameListFollowsTheFilter) {
     };
     auto Has = [](const std::vector<int32_t>& L, int32_t i) { return std::find(L.begin(), L.end(), i) != L.end(); };
 
-    EXPECT_EQ(Listed(u"").size(), 799u);  // the internal options included
-    EXPECT_EQ(Listed(u"すべての設定項目").size(), 799u);
+    // The seven internal document options (569 to 575) are not offered.
+    EXPECT_EQ(Listed(u"").size(), 792u);
+    EXPECT_EQ(Listed(u"すべての設定項目").size(), 792u);
 
     const auto Colour = Listed(u"色");
     EXPECT_TRUE(Has(Colour, oiDarkModeEnable));
@@ -347,9 +348,12 @@ TEST(OptionDefault, OptionNameListFollowsTheFilter) {
     const auto Pane = Listed(u"ワークスタイル");
     EXPECT_EQ(Pane.size(), 557u);
     EXPECT_FALSE(Has(Pane, oiDocumentInfoKind));
+    // The document store less its seven internal options, with the pane's DocumentInfoKind.
     const auto Document = Listed(u"文書オプション");
-    EXPECT_EQ(Document.size(), 29u);
+    EXPECT_EQ(Document.size(), 22u);
     EXPECT_TRUE(Has(Document, oiDocumentInfoKind));
+    EXPECT_TRUE(Has(Document, oiAutoSave));
+    for (int32_t i = 569; i <= 575; ++i) EXPECT_FALSE(Has(Document, i)) << i;
 
     // A substring test on the whole path: "フォント" also finds the paths holding "フォント名".
     const auto Font = Listed(u"フォント");

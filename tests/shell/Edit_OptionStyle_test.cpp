@@ -383,6 +383,34 @@ TEST_F(StyleCommands, TheAddDialogsChoiceIsTheStyleAdded) {
     ExpectOneName(OnTab);
 }
 
+// While the tab shows every built-in style, the writer's own selection is kept for the moment
+// that is switched off: a style added meanwhile does not write all the built-in names into it; a
+// rename and a deletion of one of its styles reach it.
+TEST_F(StyleCommands, OwnSelectionOutlivesTheTabOfAllStyles) {
+    {
+        TDialogScript Script({DialogAnswerOk({u"ノート\r\n標準"})});
+        ChangeAppOptionStyleEditDialog();
+    }
+    AddCustom(u"私の");
+    ASSERT_EQ(U8(O().StyleTabCommaText), "ノート,標準,私の");
+    ChangeAppOptionStyleTabAllVisible(true);
+    ASSERT_EQ(U8(O().StyleTabList().CommaText()), U8(GetDefaultStyleNameCommaText()));
+    AddCustom(u"途中");
+    ChangeAppOptionStyleSelect(u"縦書き");
+    EXPECT_EQ(U8(O().StyleTabCommaText), "ノート,標準,私の");
+    ChangeAppOptionStyleSelect(u"私の");
+    RenameWindowStyle(u"僕の");
+    EXPECT_EQ(U8(O().StyleTabCommaText), "ノート,標準,僕の");
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeAppOptionCustomStyleDelete();
+    }
+    EXPECT_FALSE(O().StyleList().ExistsStyleNameAll(u"僕の"));
+    EXPECT_EQ(U8(O().StyleTabCommaText), "ノート,標準");
+    ChangeAppOptionStyleTabAllVisible(false);
+    EXPECT_EQ(U8(O().StyleTabList().CommaText()), "ノート,標準");
+}
+
 // The tab list and StyleTabCommaText: switching all built-in styles off with no own selection
 // still shows them all; the edit dialog confirmed with exactly the built-in names in their order
 // stores no selection of the user's.

@@ -798,16 +798,29 @@ TEST(EditParts, OptionEditorsColourButtonAsksTheColourDialog) {
     const RValue Old = Win.MainWork()->WorkStyle.GetValue(oiCaretColor);
     ASSERT_NE(Old.C, 0xFF102030u);
     Edit.ReflectOptionItemIndex(oiCaretColor, Old, Old, String(), AColor{});
-    TDialogScript Script({DialogAnswerCancel(), DialogAnswerOk({GridColorToCommaText(Edit.ColorRegular),
-                                                                GridColorToCommaText(Edit.ColorHistory), u"FF102030"})});
+    {
+        TDialogScript Script({DialogAnswerCancel(), DialogAnswerOk({GridColorToCommaText(Edit.ColorRegular),
+                                                                    GridColorToCommaText(Edit.ColorHistory), u"FF102030"})});
+        Edit.OpenDialog();
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogColor");
+        EXPECT_EQ(Script.Calls()[0].Title, String(OptionDefaults[oiCaretColor].DisplayName));
+        EXPECT_EQ(Edit.Value().C, Old.C);
+        Edit.OpenDialog();
+        EXPECT_EQ(Script.Pending(), 0u);
+        EXPECT_EQ(Win.MainWork()->WorkStyle.GetValue(oiCaretColor).C, 0xFF102030u);
+    }
+
+    // A line property asks the line-property dialog, titled by the option's shortened name.
+    const RValue Line = Win.MainWork()->WorkStyle.GetValue(oiPaperDivideLineProperty);
+    Edit.ReflectOptionItemIndex(oiPaperDivideLineProperty, Line, Line, String(), AColor{});
+    TDialogScript LineScript({DialogAnswerCancel()});
     Edit.OpenDialog();
-    ASSERT_EQ(Script.Calls().size(), 1u);
-    EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogColor");
-    EXPECT_EQ(Script.Calls()[0].Title, String(OptionDefaults[oiCaretColor].DisplayName));
-    EXPECT_EQ(Edit.Value().C, Old.C);
-    Edit.OpenDialog();
-    EXPECT_EQ(Script.Pending(), 0u);
-    EXPECT_EQ(Win.MainWork()->WorkStyle.GetValue(oiCaretColor).C, 0xFF102030u);
+    ASSERT_EQ(LineScript.Calls().size(), 1u);
+    EXPECT_EQ(LineScript.Calls()[0].Routine, "ExecuteDialogLineProperty");
+    const String Title = TPartsOptionEdit::LinePropertyDialogTitle(OptionDefaults[oiPaperDivideLineProperty].DisplayName);
+    EXPECT_FALSE(Title.empty());
+    EXPECT_EQ(LineScript.Calls()[0].Title, Title);
 }
 
 // A press on the option editor's text box leaves the keys with it: the editor part, which
@@ -844,6 +857,19 @@ TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
     for (const char16_t C : std::u16string(u"Copy")) W.T.Main->FormKeyDown(0, String(1, C), TShiftState());
     EXPECT_EQ(U8(Box.Text()), "Copy");
     EXPECT_EQ(U8(Win.MainWork()->Analyze->StringNoText(0)), "本文");
+    // The field shows the text cursor over its text, and a double click there selects the word.
+    TCursor Cursor = -1;
+    W.T.Main->FormChangeCursor(TShiftState(), P, P, Cursor);
+    EXPECT_EQ(Cursor, crIBeam);
+    // As the window sends them: the first press places the caret on the word, the second is the
+    // double click.
+    const TPoint OnWord{R.Left + 4, P.Y};
+    ASSERT_TRUE(W.T.Main->GetMouseDoubleClickEnable(mbLeft, TShiftState(), OnWord, OnWord));
+    W.T.Main->FormMouseDown(mbLeft, TShiftState(), OnWord, OnWord);
+    W.T.Main->FormMouseUp(mbLeft, TShiftState(), OnWord, OnWord);
+    W.T.Main->FormMouseDoubleClick(OnWord, OnWord);
+    EXPECT_TRUE(Box.Selected());
+    EXPECT_GT(Box.SelEndCharIndex(), Box.SelStartCharIndex());
 }
 
 // The colour bar's target choice keeps the keys after a press on it: the sidebar, which hears every

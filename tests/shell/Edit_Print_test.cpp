@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "platform/Vcl_FormProgress.h"
@@ -15,6 +16,9 @@
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
 #include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
+#include "render/Edit_Draw.h"
+#include "platform/Vcl_Canvas.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
@@ -870,4 +874,46 @@ TEST(PrintCommand, ActionbarShowsThePrintButtonOnlyWhileItRuns) {
         else W.Win->EditFile->ExportPdf(false);
         EXPECT_EQ(Bar->SelectButtonIndex, OutlineButton);
     }
+}
+
+// While a job prints, a paint of the window shows the picture taken before the job, not the
+// window's flat back colour (the job's state as the print driver sets it: the picture taken, the
+// application printing, the drawing layer on the printer).
+TEST(PrintCommand, WindowKeepsItsPictureWhileTheJobPrints) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    TFormEdit* Form = W.T.Form(0);
+    ASSERT_NE(Form, nullptr);
+    Form->FormDraw();
+    TBitmap& Image = Form->BackBuffer();
+    ASSERT_GT(Image.Width(), 100);
+    ASSERT_GT(Image.Height(), 100);
+    // The window's picture on a grid of points.
+    auto Grid = [&] {
+        std::vector<TAlphaColor> Points;
+        for (int32_t Y = 2; Y < Image.Height(); Y += 7)
+            for (int32_t X = 2; X < Image.Width(); X += 7) Points.push_back(Image.Pixel(X, Y));
+        return Points;
+    };
+    const std::vector<TAlphaColor> Before = Grid();
+    ASSERT_GT(std::set<TAlphaColor>(Before.begin(), Before.end()).size(), 3u);
+    W.Win->EditDraw->RefreshBitmapCash();
+    const TAllDrawPlatform Screen = DrawPlatform;
+    W.T.App->SetPrinting(true);
+    DrawPlatform = dpPrint;
+    {
+        // Whatever the buffer held is painted over.
+        TCanvas Scribble(Image);
+        ASSERT_TRUE(Scribble.Begin());
+        Scribble.Clear(TRect{0, 0, Image.Width(), Image.Height()}, 0xFF000000u);
+        Scribble.End();
+    }
+    Form->FormDraw();
+    const std::vector<TAlphaColor> During = Grid();
+    DrawPlatform = Screen;
+    W.T.App->SetPrinting(false);
+    ASSERT_EQ(During.size(), Before.size());
+    size_t Same = 0;
+    for (size_t I = 0; I < Before.size(); ++I) Same += Before[I] == During[I];
+    EXPECT_GT(Same, Before.size() * 9 / 10) << Same << " of " << Before.size();
 }

@@ -712,6 +712,20 @@ TEST(SidebarPart, OutlineKnotFoldsAndTextJumps) {
     EXPECT_TRUE(Part.EditorActiveCue());
     EXPECT_EQ(Win.Now.Pain, pnBody);
     EXPECT_EQ(CaretString(), 4);
+    Part.PartsMouseUp(mbLeft, {}, H, H);
+    Part.ClearEditorActiveCue();
+
+    // The empty ground below the last heading moves nothing.
+    const int32_t LH = Win.Sidebar->Cust().LineHeight;
+    const TPoint Below{H.X, SR.InmarginRect.Top + 3 * LH + LH / 2};
+    ASSERT_LT(Below.Y, SR.InmarginRect.Bottom);
+    Work.Caret->JumpStringPoint(MakeStringPoint(1, 1), cdNone, mcNormal);
+    Win.Now.Pain = pnSidebar;
+    Part.PartsMouseDown(mbLeft, {}, Below, Below);
+    Part.PartsMouseUp(mbLeft, {}, Below, Below);
+    EXPECT_EQ(CaretString(), 1);
+    EXPECT_EQ(Win.Now.Pain, pnSidebar);
+    EXPECT_FALSE(Part.EditorActiveCue());
 }
 
 // The outline follows the caret: a jump to a heading far down the list scrolls its row into
