@@ -389,11 +389,11 @@ TEST_F(DrawCaret, SharedFlashTimerNeverTicksIntoAClosedWindow) {
 
 // With the system caret on, the program's own caret gives way to the system caret, which the
 // program draws in its place: a solid block in the text's colour at the system caret's place and
-// size, in a horizontal and a vertical style; its blink takes it away and brings it back, each
-// time redrawing the caret's rectangle alone.
+// size, horizontal and vertical, in a continuous view and on paper; its blink takes it away and
+// brings it back, each time redrawing the caret's rectangle alone.
 TEST_F(DrawCaret, SystemCaretIsDrawnWhereItStandsAndBlinks) {
     Vcl_SetManualTimerClock(true);
-    for (const Char* Style : {u"標準", u"カクヨム縦書き"}) {
+    for (const Char* Style : {u"標準", u"カクヨム縦書き", u"A4印刷", u"台本印刷"}) {
         SCOPED_TRACE(StringToUtf8(Style));
         RenderTestWindow T(Style, {u"吾輩は猫である。", u"名前はまだ無い。"}, TRect{0, 0, 1200, 900},
                            [](RWorkStyle& S) { S.HeadingFixVisible = false; });
@@ -415,7 +415,7 @@ TEST_F(DrawCaret, SystemCaretIsDrawnWhereItStandsAndBlinks) {
         const auto [In, Out] = DiffInsideOutside(With, Plain, CR);
         EXPECT_GT(In, 0);
         EXPECT_EQ(Out, 0) << "the system caret drew outside its rectangle";
-        T.Save(Style == String(u"標準") ? "system_caret_horizontal" : "system_caret_vertical");
+        T.Save(("system_caret_" + StringToUtf8(Style)).c_str());
 
         // The blink: half a cycle dark, half lit, drawn through the window that owns the caret.
         if (SystemCaretBlinkTime <= 0) continue;
@@ -432,4 +432,30 @@ TEST_F(DrawCaret, SystemCaretIsDrawnWhereItStandsAndBlinks) {
         EXPECT_TRUE(SameImage(T.Render(), Plain));
         DestroySystemCaret();
     }
+}
+
+// On paper the system caret stands wherever the caret shows, on any paper of the view, page and
+// partition, horizontal and vertical: it is hidden only when the caret's place is out of view.
+TEST_F(DrawCaret, SystemCaretShowsOnEveryPaperInView) {
+    std::vector<String> Text;
+    for (int32_t I = 0; I < 400; ++I) Text.push_back(u"吾輩は猫である。名前はまだ無い。");
+    AppOption().SystemCaretEnable = true;
+    for (const Char* Style : {u"A4印刷", u"原稿用紙印刷", u"台本印刷", u"ペラ", u"手紙"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, Text, TRect{0, 0, 1900, 1000});
+        T.Win.EditDraw->FormlessWindowActive = true;
+        int32_t Shown = 0;
+        for (int32_t Line = 0; Line < 400; Line += 7) {
+            T.Work().Caret->SetCaret(CaretAt(2, Line));
+            const TRect CR = T.Win.EditRect->GetCaretRect(wpMain, T.Work().Caret->Caret());
+            if (!IsRectNotEmpty(CR) || !IsRectOverlap(CR, T.Win.EditRect->WorksRects[wpMain].BodyRect)) continue;
+            SCOPED_TRACE("line " + std::to_string(Line));
+            EXPECT_TRUE(T.Work().Caret->JumpSystemCaret());
+            EXPECT_TRUE(SystemCaretVisible(static_cast<TWinBase*>(&T.Win)));
+            ++Shown;
+        }
+        EXPECT_GT(Shown, 0);
+        DestroySystemCaret();
+    }
+    AppOption().SystemCaretEnable = false;
 }
