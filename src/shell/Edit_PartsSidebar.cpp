@@ -570,6 +570,10 @@ void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValu
     const int32_t SelectLine = FWin->Now.SidebarSelectViewLineNo;
     const int32_t ScrollY = FWin->SidebarScrollY;
     TAppOption& O = AppOption();
+    // The stored style never takes the dark-mode colours laid over the window (else dark mode
+    // turned on after sunset and off again leaves the style the dark style's colours).
+    if ((IsWindowOption(OptionIndex) || IsPaneOption(OptionIndex)) && FWin->Now.DarkModeExecuting)
+        FWin->WinStyle = O.StyleList().GetWinStyle(FWin->WinStyle.StyleName);
     if (IsWindowOption(OptionIndex)) {
         FWin->WinStyle.SetValue(OptionIndex, Value);
     } else if (IsPaneOption(OptionIndex)) {
