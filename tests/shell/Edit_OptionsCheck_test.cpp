@@ -7,15 +7,18 @@
 // These run as CTest tests of their own (options_*): they walk hundreds of options.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ShellTestApp.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
 #include "platform/Vcl_IniFile.h"
@@ -66,8 +69,15 @@ struct OptionWindow {
     void Set(TOptionIndex I, const RValue& V) {
         Win->EditParts->OptionEditChanged(I, V, O().ColorRegular, O().ColorHistory);
     }
-    // The editor area as the window draws it, without the caret.
+    // The editor area as the window draws it, without the caret, once the count of the whole
+    // text that a change of notation starts afresh in the background has come back (the label
+    // shows "計算中..." until then).
     TBitmap Grab() {
+        TWork* Main = Win->MainWork();
+        for (int32_t I = 0; I < 400 && Main && Main->Analyze && !Main->Analyze->AllCharCountDone; ++I) {
+            Vcl_ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         const TRect& A = Win->EditRect->AllDrawRect;
         TBitmap Image(A.Right - A.Left, A.Bottom - A.Top);
         Image.Fill(0xFF123456);
@@ -154,18 +164,6 @@ const std::set<std::string> NotShownInThePicture = {
 #include "OptionsNotShown.inc"
 };
 
-// Known faults the check finds, each to be taken off as it is mended:
-// - options whose value set back does not give the first picture again;
-const std::set<std::string> NotRestoredYet = {
-    "oiDarkModeEnable", "oiDarkModeStyleName", "oiUiColorKind", "oiToolbarCommand", "oiVersion",
-#include "OptionsNotRestored.inc"
-};
-// - a Single option given "not a number" stores it as it is, and it is written out so.
-constexpr bool NotANumberStoredYet = true;
-// - a number at the top of its range that the settings file does not give back as written.
-const std::set<std::string> NotReadBackYet = {"oiDocumentDeadlinePaperCount", "oiDocumentDeadlineGenkoPaperCount",
-                                              "oiDocumentDeadlineDaihonPageCount", "oiDocumentDeadlineScenarioTime"};
-
 void ProbeStore(TOptionIndex First, TOptionIndex Last) {
     std::vector<TOptionIndex> Pending;
     for (int32_t I = First; I <= Last; ++I)
@@ -185,8 +183,7 @@ void ProbeStore(TOptionIndex First, TOptionIndex Last) {
             const bool Shown = !SameImage(Before, W.Grab());
             W.Set(I, Old);
             const TBitmap After = W.Grab();
-            if (!NotRestoredYet.count(Name(I)))
-                EXPECT_TRUE(SameImage(Before, After)) << "the value set back gives the first picture";
+            EXPECT_TRUE(SameImage(Before, After)) << "the value set back gives the first picture";
             Before = After;
             if (!Shown) Left.push_back(I);
         }
@@ -227,7 +224,6 @@ TEST(OptionsCheck, NumbersStayInRange) {
         for (double Try : Tries) {
             SCOPED_TRACE(Name(I) + " set to " + std::to_string(Try));
             RValue V = Old;
-            if (NotANumberStoredYet && std::isnan(Try)) continue;
             if (V.Kind == ovkInteger) {
                 if (std::isnan(Try)) continue;
                 V.N = static_cast<int32_t>(std::clamp(Try, -2147483648.0, 2147483647.0));
@@ -245,8 +241,7 @@ TEST(OptionsCheck, NumbersStayInRange) {
             }
             TMemIniFile Ini(Path);
             const RValue Read = ReadIniOptionValue(Ini, u"Option", 0, GetOptionDefault(I), I);
-            if (!NotReadBackYet.count(Name(I)))
-                EXPECT_TRUE(EqualOptionValue(Read, Stored)) << "read back from the settings file";
+            EXPECT_TRUE(EqualOptionValue(Read, Stored)) << "read back from the settings file";
         }
         W.Set(I, Old);
     }
