@@ -151,10 +151,14 @@ RValue Changed(TOptionIndex I, RValue V) {
 }
 
 // Options the probe leaves alone: the style's name renames the style (the rename has tests of
-// its own), and these name other styles or files whose change starts a load.
+// its own), and these name other styles or files whose change starts a load. The dark mode and
+// its style show only between sunset and sunrise of the writer's area by the real clock, so the
+// picture would change with the hour the check runs; their effect and that the dark colours are
+// never stored have tests of their own (UiColor.DarkModeTakesTheDarkStylesColoursAfterSunset,
+// OptionChange.DarkOverlayIsNeverStored).
 bool Skipped(TOptionIndex I) {
     return I == oiStyleName || I == oiBaseStyleName || I == oiWorkBaseStyleName || I == oiWorkFileName ||
-           OptionDefaults[I].Internal;
+           I == oiDarkModeEnable || I == oiDarkModeStyleName || OptionDefaults[I].Internal;
 }
 
 // The options whose change the picture of the sample in the probe styles does not show. Each is
