@@ -417,13 +417,15 @@ bool TEditWorkCaret::JumpSystemCaret() {
     const TEditRect& ER = *FWin->EditRect;
     const TWorkPain WP = FWork->WorkPain;
     TRect R = ER.GetCaretRect(WP, FCaret);
+    // Shown where the caret's place lies in the text of any paper in view (a paper view shows
+    // several side by side or one under another), any of its pages and partitions.
     bool Visible = false;
     if (IsRectNotEmpty(R)) {
-        for (int32_t Page = 0; Page < std::max(FWork->Now.PaperDivideCount, 1) && !Visible; ++Page)
-            for (int32_t Q = 0; Q < std::max(FWork->WorkStyle.PartitionCount, 1) && !Visible; ++Q) {
-                const RPartitionRects P = ER.PartitionRectRecord(WP, 0, Page, Q);
-                Visible = P.Enable && IsRectOverlap(R, P.PartitionTextRect) && IsRectNotEmpty(P.PartitionTextRect);
-            }
+        for (const RPaperRects& Paper : ER.WorksRects[WP].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& P : Page.PartitionsRects)
+                    Visible = Visible || (P.Enable && IsRectNotEmpty(P.PartitionTextRect) &&
+                                          IsRectOverlap(R, P.PartitionTextRect));
     }
     if (!Visible) {
         HideSystemCaret();

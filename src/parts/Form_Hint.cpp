@@ -13,6 +13,7 @@
 #include "drawing/All_Screen.h"
 
 String HintFontName = u"メイリオ";
+float HintFontSize = 9.5f;
 TAlphaColor HintTextColor = 0xFF182040;
 TAlphaColor HintBackColor = 0xFFFFFFF9;
 TAlphaColor HintFrameColor = 0xFFFFFFF9;

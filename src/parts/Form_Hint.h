@@ -11,6 +11,9 @@
 
 // Look and timing of every hint; the editor window sets them from its options and style.
 extern String HintFontName;
+// Points: the text size of an ordinary hint (a title is half again as large); a part that asks
+// for a hint of its own size (the note under the mouse) sets its height itself.
+extern float HintFontSize;
 extern TAlphaColor HintTextColor;
 extern TAlphaColor HintBackColor;
 extern TAlphaColor HintFrameColor;
@@ -30,6 +33,7 @@ public:
     const TRect& HintShowRect() const { return FHintShowRect; }
     THintAppearanceKind HintAppearanceKind() const { return FHintAppearanceKind; }
     const String& HintText() const { return FHintText; }
+    int32_t HintFontHeight() const { return FHintFontHeight; }
     ESimple OnHideHintForm;
 
     void FormPaintFront() override;

@@ -17,6 +17,8 @@
 
 #include "parts/Form_Parts.h"
 
+#include <algorithm>
+
 #include "base/All_FileProcess.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
@@ -398,6 +400,8 @@ void TFormParts::HintShow() {
     if (!HintVisible || !Visible() || !Active()) return;
     RHintInfo info;
     info.Init();
+    // The hint's size in points, turned into pixels as every font size of the program is.
+    info.HintFontHeight = std::max(static_cast<int32_t>(HintFontSize * ScreenPixelsPerInch / 72.0), 1);
     GetFormHintInfo(FHintPointOnWindow, FHintPointOnScreen, info);
     if (info.HintStop) return;
     TPartsBase* hintParts = nullptr;

@@ -128,8 +128,14 @@ TPartsMemo::TPartsMemo(TFormBase* Form) : TPartsBase(Form) {
 TPartsMemo::~TPartsMemo() = default;
 
 void TPartsMemo::ReflectCust() {
-    if (FCust.FontName != MemoFontName) FCharSizeCash.Clear();
-    FCust.FontName = MemoFontName;
+    if (!KeepsGivenFontName || FCust.FontName.empty()) FCust.FontName = MemoFontName;
+    // Another font or size: the measured widths and the wrap are measured again.
+    if (FCust.FontName != FMeasuredFontName || FCust.FontSize != FMeasuredFontSize) {
+        FCharSizeCash.Clear();
+        FAnalyzedDrawWidth = 0;
+        FMeasuredFontName = FCust.FontName;
+        FMeasuredFontSize = FCust.FontSize;
+    }
 }
 
 // --- Text model ---------------------------------------------------------------------------------

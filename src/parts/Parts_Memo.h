@@ -113,6 +113,11 @@ public:
     void PartsImeCommit() override;
     void RefreshCharSize() override;
 
+    // The memo draws in its own face whatever colour set it is given, unless its owner hands it
+    // the writer's font (a sidebar memo whose font is a setting): then the set's font name
+    // stands, and an empty name still gives the memo's own face.
+    bool KeepsGivenFontName = false;
+
     // --- Operations.
     void ClearMemo();
     bool IsEmpty() const;
@@ -200,6 +205,9 @@ private:
     AMemoLineInfo FMemoLineInfo;
     int32_t FAnalyzedDrawWidth = 0;
     TCharSizeCash FCharSizeCash;
+    // The font the size cache and the wrap were measured in.
+    String FMeasuredFontName;
+    float FMeasuredFontSize = 0;
     int32_t FScrollVolume = 0;
     std::unique_ptr<TScrollbar> FVScrollBar;
     int32_t FAllLineHeight = 0;

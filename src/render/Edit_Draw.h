@@ -68,10 +68,14 @@ public:
 
     // Caret passes and the caret flash (Edit_DrawCaret.cpp).
     void DrawCaret(TWorkPain WorkPain, const TRect& Clip);
+    // The system caret, drawn by the program where the platform has none (SystemCaretEnable).
+    void DrawSystemCaretOfPane(TWorkPain WorkPain, const TRect& Clip);
     void DrawImeCaret(TWorkPain WorkPain, const TRect& Clip);
     void DrawCaretIndicator(TWorkPain WorkPain, const RPartitionRects& P, const TRect& Clip);
     // Redraws the caret's area with the caret in the given phase.
     void DrawCaretOnOff(bool IsOn, const RCaret& Caret);
+    // The system caret's blink changed its phase: its place is drawn again.
+    void SystemCaretBlinked();
     // The shared flash timer's tick and the one-shot restart timer's event.
     void TimerFlashCaretEvent();
     void TimerRestartCaretFlashEvent();

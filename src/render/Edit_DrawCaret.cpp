@@ -16,6 +16,10 @@
 // - While the editor part drags a selection only the drop caret is drawn (caret colour, the style's
 //   opacity), only outside the selection, in the focused pane. It ignores the flash phase: the flash
 //   holds while the button is down and would hide the drop caret for the whole drag.
+// - With the system caret on (SystemCaretEnable) the program's own caret and its flash give way to
+//   the system caret, which the program draws in their place (DrawSystemCaretOfPane: the focused
+//   pane, at the system caret's place and size, in the blink phase of drawing/All_SystemCaret; a
+//   blink redraws the caret's rectangle alone through SystemCaretBlinked).
 // - The editor part counts as active while Now.Pain is the body or the fixed heading; the form's
 //   activation is TForm::Active.
 
@@ -24,6 +28,7 @@
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
+#include "drawing/All_SystemCaret.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Editor.h"
@@ -74,9 +79,11 @@ void TEditDraw::DrawCaret(TWorkPain WorkPain, const TRect& Clip) {
     // for the whole drag).
     const auto* Editor = dynamic_cast<const TPartsEditor*>(FWin->Editor);
     const bool Dragging = Editor && Editor->SelectDragging();
-    if (AppOption().SystemCaretEnable || !FDrawCaretEnable || (!FDrawCaretFlashOn && !Dragging) ||
-        CompositionShown())
+    if (AppOption().SystemCaretEnable) {
+        DrawSystemCaretOfPane(WorkPain, Clip);
         return;
+    }
+    if (!FDrawCaretEnable || (!FDrawCaretFlashOn && !Dragging) || CompositionShown()) return;
     TWork* W = Work(WorkPain);
     const TPain Pain = FWin->Now.Pain;
     if (!W || !W->Caret || (Pain != pnHeadingFix && Pain != pnBody) || W->WorkStyle.ReadOnly) return;
@@ -107,6 +114,22 @@ void TEditDraw::DrawCaret(TWorkPain WorkPain, const TRect& Clip) {
     if (!IsRectNotEmpty(R)) return;
     AllDrawFillRectClip(R, R, CaretFillColor(*W), CaretFillOpacity(*W));
     FCaretDrawed = true;
+}
+
+void TEditDraw::DrawSystemCaretOfPane(TWorkPain WorkPain, const TRect& Clip) {
+    if (PrintingOrExporting() || CompositionShown()) return;
+    TWork* W = Work(WorkPain);
+    const TPain Pain = FWin->Now.Pain;
+    if (!W || W != FWin->FocusWork() || (Pain != pnHeadingFix && Pain != pnBody) || W->WorkStyle.ReadOnly) return;
+    // A solid block in the text's colour, as a system caret stands out of the page; its place,
+    // size and blink are the system caret's own.
+    FCaretDrawed = DrawSystemCaret(FWin, Clip, W->WorkStyle.NormalFontTextColor);
+}
+
+void TEditDraw::SystemCaretBlinked() {
+    TWork* W = FWin->FocusWork();
+    if (PrintingOrExporting() || !AppOption().SystemCaretEnable || !W || !W->Caret) return;
+    DrawCaretOnOff(SystemCaretBlinkOn, W->Caret->Caret());
 }
 
 void TEditDraw::DrawImeCaret(TWorkPain WorkPain, const TRect& Clip) {
@@ -152,7 +175,7 @@ void TEditDraw::DrawCaretIndicator(TWorkPain WorkPain, const RPartitionRects&, c
 void TEditDraw::DrawCaretOnOff(bool IsOn, const RCaret& Caret) {
     TWork* W = FWin->FocusWork();
     const TFormParts* Form = FWin->Form();
-    if (AppOption().SystemCaretEnable || FStopDraw || (Form && Form->IsCaptionbarMouseDown()) || !W) return;
+    if (FStopDraw || (Form && Form->IsCaptionbarMouseDown()) || !W) return;
     FDrawCaretEnable = true;
     // Inside the window's stop-draw bracket the layout is already the new one while the picture
     // is still the old: the bracket's close paints the caret with the rest, and a fast scroll

@@ -10,20 +10,21 @@
 //   .. 100, `LineNoHankakuLength` and the vertical-row counts 0 .. 20, `WrapTailHangCharLength` 0
 //   .. 20, `Zoom` -1000 .. 1000 (0, -1, -2 and below keep their meanings), widths in dots 0 ..
 //   100/1000/10000 by kind (negatives kept where they mean "default": scrollbar sizes, find input
-//   and action bar widths, caret timers), paper codes 0 .. 32767, page and line number offsets
+//   and action bar widths), the caret timers 50 .. 60,000 and 50 .. 600,000 ms (a negative value,
+//   "the default" before, reads as the default), paper codes 0 .. 32767, page and line number offsets
 //   ±1,000,000, counts 0 .. 1,000,000,000, the mark rows (`Symbol*Kind`) one of their labels;
 //   Singles: opacities 0 .. 1, edit margins 0 .. 0.45 per side (both sides leave a tenth of the
 //   page to the text), line and character spaces 0 .. 100 (a negative space lays the text over
 //   itself, and from minus its own size hides it), other ratios -100 .. 100, millimetres -1000 ..
-//   1000 (margins 0 .. 1000), point sizes 1 .. 200, deadline targets 0 .. 1,000,000,000. A test
-//   pins that every default and every value of the 166 built-in styles lies inside, so no stored
-//   value the program wrote reads differently. Stored texts that read differently: numbers outside
-//   those ranges (written by hand or by other programs) read as the nearest bound; `Symbol*Kind`
-//   beyond the table reads as its last row.
+//   1000 (margins 0 .. 1000), point sizes 1 .. 200, deadline targets 0 .. 1,000,000 (stored in
+//   thousandths within an Integer). A test pins that every default and every value of the 166
+//   built-in styles lies inside, so no stored value the program wrote reads differently. Stored
+//   texts that read differently: numbers outside those ranges (written by hand or by other
+//   programs) read as the nearest bound; `Symbol*Kind` beyond the table reads as its last row.
 // - `ClampOptionValue` brings a number into its option's range (`GetOptionRange`) wherever a value
 //   is changed (the option commands' `SetOptionValue`, the option editor, the deadline counts), not
 //   only when an ini file is read: the window shows what the next start reads. An enumeration's
-//   ordinal is brought to its nearest member.
+//   ordinal is brought to its nearest member; a Single that is not a number becomes the default.
 
 #include "settings/Edit_OptionDefault.h"
 
@@ -168,8 +169,10 @@ constexpr struct {
     {oiFontbarWidth, {0, 10000}},
     {oiColorbarWidth, {0, 10000}},
     {oiCustbarWidth, {0, 10000}},
-    {oiCaretFlashTimerInterval, {-60000, 60000}},  // milliseconds; negative: the default
-    {oiCaretFlashTimerRestartInterval, {-600000, 600000}},
+    // Milliseconds. A timer of a few milliseconds keeps a core busy while the program idles;
+    // a negative value stands for the default (ClampOptionValue).
+    {oiCaretFlashTimerInterval, {50, 60000}},
+    {oiCaretFlashTimerRestartInterval, {50, 600000}},
     {oiMouseWheelLineCount, {0, 1000}},
     {oiMouseWheelCharCount, {0, 1000}},
     {oiMouseDragScrollTimerInterval, {1, 10000}},
@@ -203,7 +206,9 @@ ROptionRange SingleRange(TOptionIndex OptionIndex) {
     }
     if (Unit == u"㎜") return String(Name).find(u"Margin") != String::npos ? ROptionRange{0, 1000} : ROptionRange{-1000, 1000};
     if (Unit == u"ポイント" || EndsWith(Name, u"FontSize")) return {1, 200};
-    return {0, kCount};
+    // The deadline targets: a Single is stored in thousandths within an Integer, so a larger
+    // target would not read back as itself.
+    return {0, 1000000};
 }
 
 }  // namespace
@@ -240,7 +245,15 @@ RValue ClampOptionValue(TOptionIndex OptionIndex, RValue Value) {
     }
     ROptionRange Range;
     if (!GetOptionRange(OptionIndex, Range)) return Value;
-    if (Value.Kind == ovkInteger) Value.N = static_cast<int32_t>(Range.Clamp(Value.N));
-    else if (Value.Kind == ovkSingle && !std::isnan(Value.F)) Value.F = static_cast<float>(Range.Clamp(Value.F));
+    if (Value.Kind == ovkInteger) {
+        // The caret's timers have always read a negative value as "the default" (the number
+        // dialog shows it so): it stays that, not the shortest interval.
+        if (Value.N < 0 && (OptionIndex == oiCaretFlashTimerInterval || OptionIndex == oiCaretFlashTimerRestartInterval))
+            Value.N = GetOptionDefault(OptionIndex).N;
+        Value.N = static_cast<int32_t>(Range.Clamp(Value.N));
+    } else if (Value.Kind == ovkSingle) {
+        // Not a number has no place in the range and reads back as nothing: the default.
+        Value.F = std::isnan(Value.F) ? GetOptionDefault(OptionIndex).F : static_cast<float>(Range.Clamp(Value.F));
+    }
     return Value;
 }

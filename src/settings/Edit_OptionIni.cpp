@@ -112,9 +112,11 @@ int32_t ReadIniOptionInteger(const TMemIniFile& IniFile, const String& Section, 
     // not reach the records, which index tables by it.
     const int32_t Count = OptionEnumerationCounts[OptionIndex];
     if (Count > 0 && (Value < 0 || Value >= Count)) return Default;
-    ROptionRange Range;
-    if (Value != Default && GetOptionRange(OptionIndex, Range)) return static_cast<int32_t>(Range.Clamp(Value));
-    return Value;
+    if (Value == Default) return Value;
+    RValue V;
+    V.Kind = ovkInteger;
+    V.N = Value;
+    return ClampOptionValue(OptionIndex, V).N;
 }
 
 float ReadIniOptionSingle(const TMemIniFile& IniFile, const String& Section, int32_t SubNo,

@@ -210,6 +210,8 @@ void TEditParts::UpdateSidebarParts() {
 
     if (auto* P = Prepare(AiAnswer, FWin->AiAnswer, N.ShowAibar, u"AiAnswer", [this](TPartsMemo& P) {
             P.ReadOnly = true;
+            // The answer's font is the writer's setting (ＡＩバー回答フォント名).
+            P.KeepsGivenFontName = true;
             // An answer that came before the bar was first shown.
             if (FWin->EditFind) P.SetText(FWin->EditFind->AiAnswerText());
         })) {
@@ -220,7 +222,10 @@ void TEditParts::UpdateSidebarParts() {
     }
 
     if (auto* P = Prepare(NoteReference, FWin->NoteReference, N.ShowNotebar, u"NoteReference",
-                          [this](TPartsMemo& P) { P.OnEdit = [this] { NoteReferenceEdited(); }; })) {
+                          [this](TPartsMemo& P) {
+                              P.OnEdit = [this] { NoteReferenceEdited(); };
+                              P.KeepsGivenFontName = true;
+                          })) {
         P->SetCust(Look(B, F, B, u"BIZ UDPゴシック", 12, 0.3f, 0.8f));
         P->ClearMemo();
         // The memo shows the reference of the note selected in the bar (the first one at first).
@@ -565,12 +570,21 @@ void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValu
     const int32_t SelectLine = FWin->Now.SidebarSelectViewLineNo;
     const int32_t ScrollY = FWin->SidebarScrollY;
     TAppOption& O = AppOption();
+    // The stored style never takes the dark-mode colours laid over the window (else dark mode
+    // turned on after sunset and off again leaves the style the dark style's colours).
+    if ((IsWindowOption(OptionIndex) || IsPaneOption(OptionIndex)) && FWin->Now.DarkModeExecuting)
+        FWin->WinStyle = O.StyleList().GetWinStyle(FWin->WinStyle.StyleName);
     if (IsWindowOption(OptionIndex)) {
         FWin->WinStyle.SetValue(OptionIndex, Value);
     } else if (IsPaneOption(OptionIndex)) {
         FWin->WinStyle.WorkStyles[wpMain].SetValue(OptionIndex, Value);
     } else if (IsDocumentOption(OptionIndex)) {
-        if (TEditTextFile* File = FWin->CurrentTextFile) File->Option()->SetValue(OptionIndex, Value);
+        // Written now, as the option commands write it: nothing else writes the document's
+        // options before it is saved or closed, and a crash would lose the change.
+        if (TEditTextFile* File = FWin->CurrentTextFile) {
+            File->Option()->SetValue(OptionIndex, Value);
+            File->Option()->WriteIniFileOption();
+        }
     } else if (IsApplicationOption(OptionIndex)) {
         O.SetValue(OptionIndex, Value);
     }

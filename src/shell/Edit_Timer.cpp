@@ -1,8 +1,9 @@
 // - `TimerFlashCaretStart`, `TimerFlashCaretStop`, `TimerFlashCaretHold`,
 //   `TimerRestartCaretFlashStart`, `TimerFlashCaretReset`, `TimerRestartCaretFlashStop` over the
 //   toolkit's `TTimer`: one flash timer and one restart timer for all windows, each bound to the
-//   window that started it last; `CaretFlashSuspended` is the module flag. Intervals are read when
-//   a timer is made.
+//   window that started it last; `CaretFlashSuspended` is the module flag. Intervals are read at
+//   every start (a changed option shows at once: applying the style starts the flash) and brought
+//   into the option's range.
 // - A window that goes calls `TimerReleaseWindow` (from `~TWin`): every module timer bound to it
 //   (flash, restart, caption message, clock) stops and is bound to no window, and each tick looks
 //   its window up, so no tick reaches a freed window.
@@ -53,6 +54,7 @@
 #include "platform/Vcl_Timer.h"
 #include "render/Edit_Draw.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_OptionDefault.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
@@ -72,13 +74,11 @@ struct RBoundTimer {
     void Stop() {
         if (Timer) Timer->SetEnabled(false);
     }
-    // Made on first use with the interval of that moment; later interval changes of the option
-    // reach it only when the program starts again.
+    // Made on first use; each start takes the option's interval of that moment, so a changed
+    // interval shows with the next start (the style applied after a change starts the flash).
     void Start(TWin* AWin, int32_t Interval, void (TEditDraw::*Event)()) {
-        if (!Timer) {
-            Timer = std::make_unique<TTimer>();
-            Timer->SetInterval(Interval);
-        }
+        if (!Timer) Timer = std::make_unique<TTimer>();
+        if (Timer->Interval() != Interval) Timer->SetInterval(Interval);
         Win = AWin;
         Timer->OnTimer = [this, Event] {
             if (Win && Win->EditDraw) (Win->EditDraw.get()->*Event)();
@@ -90,6 +90,15 @@ struct RBoundTimer {
 RBoundTimer FlashTimer;
 RBoundTimer RestartTimer;
 
+// An interval as the option's range has it: a value set around the settings' own routines
+// never runs the timer every millisecond.
+int32_t CaretTimerInterval(TOptionIndex OptionIndex, int32_t Value) {
+    RValue V;
+    V.Kind = ovkInteger;
+    V.N = Value;
+    return ClampOptionValue(OptionIndex, V).N;
+}
+
 bool FlashRoutinesOff() {
     const TAppOption& App = AppOption();
     return App.SystemCaretEnable || !App.CaretFlashEnable || CaretFlashSuspended;
@@ -99,7 +108,8 @@ bool FlashRoutinesOff() {
 
 void TimerFlashCaretStart(TWin* Win) {
     if (!Win || FlashRoutinesOff() || (EditApp && EditApp->Booting())) return;
-    FlashTimer.Start(Win, AppOption().CaretFlashTimerInterval, &TEditDraw::TimerFlashCaretEvent);
+    FlashTimer.Start(Win, CaretTimerInterval(oiCaretFlashTimerInterval, AppOption().CaretFlashTimerInterval),
+                     &TEditDraw::TimerFlashCaretEvent);
 }
 
 void TimerFlashCaretStop(TWin* Win) {
@@ -130,7 +140,8 @@ void TimerRestartCaretFlashStart(TWin* Win) {
     TWork* Work = Win->FocusWork();
     if (!Work || !Work->Caret || !IsRectNotEmpty(Win->EditRect->GetCaretRect(Work->WorkPain, Work->Caret->Caret())))
         return;
-    RestartTimer.Start(Win, AppOption().CaretFlashTimerRestartInterval, &TEditDraw::TimerRestartCaretFlashEvent);
+    RestartTimer.Start(Win, CaretTimerInterval(oiCaretFlashTimerRestartInterval, AppOption().CaretFlashTimerRestartInterval),
+                       &TEditDraw::TimerRestartCaretFlashEvent);
 }
 
 void TimerFlashCaretReset(TWin* Win) {
@@ -205,6 +216,8 @@ TWin* TimerFlashCaretWindow() { return FlashTimer.Win; }
 bool TimerFlashCaretEnabled() { return FlashTimer.Running(); }
 TWin* TimerRestartCaretFlashWindow() { return RestartTimer.Win; }
 bool TimerRestartCaretFlashEnabled() { return RestartTimer.Running(); }
+int32_t TimerFlashCaretInterval() { return FlashTimer.Timer ? FlashTimer.Timer->Interval() : 0; }
+int32_t TimerRestartCaretFlashInterval() { return RestartTimer.Timer ? RestartTimer.Timer->Interval() : 0; }
 
 // --- Automatic save ----------------------------------------------------------------------------
 

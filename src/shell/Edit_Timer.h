@@ -46,6 +46,9 @@ TWin* TimerFlashCaretWindow();
 bool TimerFlashCaretEnabled();
 TWin* TimerRestartCaretFlashWindow();
 bool TimerRestartCaretFlashEnabled();
+// The interval each runs by, in milliseconds (0 before it was first started).
+int32_t TimerFlashCaretInterval();
+int32_t TimerRestartCaretFlashInterval();
 
 class TEditTextFile;
 

@@ -181,6 +181,7 @@
 #include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
 #include "drawing/All_Screen.h"
+#include "drawing/All_SystemCaret.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_InitFont.h"
@@ -191,6 +192,7 @@
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
+#include "platform/Vcl_Caret.h"
 #include "platform/Vcl_StartPhase.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
@@ -273,8 +275,22 @@ void SelectPaneTargetPaper(int32_t PaperSizeKind, bool Portrait) {
 
 }  // namespace
 
+namespace {
+
+// The system caret's blink is drawn by the window that owns it (a window that goes destroys a
+// caret it owns, so the owner is always a live window).
+void InstallSystemCaretBlink() {
+    OnSystemCaretBlink = [] {
+        auto* Owner = dynamic_cast<TWin*>(static_cast<TWinBase*>(Vcl_CaretOwner()));
+        if (Owner && Owner->EditDraw) Owner->EditDraw->SystemCaretBlinked();
+    };
+}
+
+}  // namespace
+
 TWin::TWin() {
     WinStyle.InitWinStyle();
+    InstallSystemCaretBlink();
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
     EditDraw = std::make_unique<TEditDraw>(this);
@@ -311,6 +327,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditParts->OnDiaryYearChange = [this](int32_t Year) { DiaryYearChange(Year); };
     EditParts->OnStyleSelect = [](const String& StyleName) { ChangeAppOptionStyleSelect(StyleName); };
     EditParts->CreateEditor();
+    InstallSystemCaretBlink();
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -333,6 +350,7 @@ TWin::~TWin() {
     TimerReleaseWindow(this);
     TimerJumpCaretReleaseWindow(this);
     TimerAiTimeCountReleaseWindow(this);
+    if (Vcl_CaretOwner() == static_cast<TWinBase*>(this)) DestroySystemCaret();
     FImeCompositionForm.reset();
     EditFind.reset();
     // The panes go before the documents they are bound to: a pane takes its analysis off its
@@ -558,8 +576,8 @@ int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
 // flags (`ReflectShowBars`); `StatusbarHeight` (UI font height × 2.75); the panes (below) or,
 // without a document, `EditRect->RefreshRect(true)`; `ActiveEditor`; the scrollbars of menus,
 // memos and lists (`PartsScrollbarActiveBarSize`/`DeactiveBarSize` from the DPI-scaled
-// `UiMenuScrollbarActiveSize`/`DeactiveSize`, the grab and bar opacities from
-// `PartsMenuScrollbarGrabOpacity`/`BarOpacity`); the sidebar scrollbar sizes (DPI-scaled options)
+// `UiMenuScrollbarActiveSize`/`DeactiveSize`, the grab, bar, mark and arrow opacities from
+// `PartsMenuScrollbar*Opacity`); whether the form reports triple clicks (`TripleClickEnable`); the sidebar scrollbar sizes (DPI-scaled options)
 // when the sidebar shows; `PartsMouseCursorSize := All_CursorBaseSize()`; focus on the main pane
 // (before the bars ask the focused pane: the other pane of a divided style left behind would
 // answer); unless the style is a sidebar-only editor the action bar's buttons and, with the
@@ -580,7 +598,7 @@ int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
 // or its Unicode special characters changed) and the selection and caret colours of the edit boxes, memos and lists (`PartsEdit*`,
 // `PartsMemo*`, `ListSelection*`). Without a main pane a shown sidebar takes its fixed colours.
 // The one paint (`ExecuteDraw`), then, with a main pane and not printing: the form's hints, the
-// hint window's font, delay and colours, the system caret (`SystemCaretEnable`), the caret flash
+// hint window's font, its size (`HintFontSize`, points), delay and colours, the system caret (`SystemCaretEnable`), the caret flash
 // started again (only for the application's current window: the flash timer is shared); last the
 // renderer's draw time is cleared.
 void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
@@ -657,6 +675,10 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         PartsScrollbarDeactiveBarSize = ScreenDpiScale(Option.UiMenuScrollbarDeactiveSize);
         PartsScrollbarGrabOpacity = Option.PartsMenuScrollbarGrabOpacity;
         PartsScrollbarBarOpacity = Option.PartsMenuScrollbarBarOpacity;
+        PartsScrollbarMarkOpacity = Option.PartsMenuScrollbarMarkOpacity;
+        PartsScrollbarTriangleButtonOpacity = Option.PartsMenuScrollbarTriangleButtonOpacity;
+        // Whether the form reports triple clicks at all (the editor selects a paragraph by one).
+        FForm->SetTripleClickEnable(Option.TripleClickEnable);
         if (Now.ShowSidebar) {
             Now.SidebarScrollbarActiveSize = ScreenDpiScale(Option.SidebarScrollbarActiveSize);
             Now.SidebarScrollbarDeactiveSize = ScreenDpiScale(Option.SidebarScrollbarDeactiveSize);
@@ -751,6 +773,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         const TAppOption& Option = AppOption();
         FForm->HintVisible = Option.HintVisible;
         HintFontName = Option.HintFontName;
+        HintFontSize = Option.HintFontSize;
         HintDelay = Option.HintInterval;
         ReflectHintColor();
         if (Option.SystemCaretEnable) Main->Caret->JumpSystemCaret();

@@ -269,6 +269,27 @@ TEST_F(FormPartsTest, OneHintWindowAfterTheDelay) {
     EXPECT_FALSE(HintForm->NoActiveFormShowing());
 }
 
+// An ordinary hint's text is HintFontSize points high, turned into pixels as every font size is.
+TEST_F(FormPartsTest, HintsTakeTheirFontSize) {
+    TTestPartsForm form;
+    form.HintVisible = true;
+    form.Add(u"Ok", {10, 10, 100, 40}, true)->HintText = u"決定します";
+    form.Add(u"Other", {200, 10, 300, 40}, true)->HintText = u"別のヒント";
+    form.Show();
+    form.SetFocusForm();
+    ProcessEvents();
+    if (!form.Active()) GTEST_SKIP() << "the headless platform did not activate the form";
+    const float Saved = HintFontSize;
+    for (const float Size : {9.5f, 18.0f}) {
+        HintFontSize = Size;
+        Move(form, Size < 10 ? 20 : 210, 20);
+        Vcl_AdvanceTimerClock(HintDelay);
+        ASSERT_NE(HintForm, nullptr);
+        EXPECT_EQ(HintForm->HintFontHeight(), static_cast<int32_t>(Size * ScreenPixelsPerInch / 72.0)) << Size;
+    }
+    HintFontSize = Saved;
+}
+
 TEST_F(FormPartsTest, LongHintsAreAtLeastTheMinimumWidth) {
     TFormHint hint(nullptr);
     const int32_t margin = ScreenDpiScale(10);

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "base/Unit_Rect.h"
+#include "drawing/All_SystemCaret.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Editor.h"
@@ -381,4 +383,79 @@ TEST_F(DrawCaret, SharedFlashTimerNeverTicksIntoAClosedWindow) {
     EXPECT_EQ(TimerFlashCaretWindow(), nullptr);
     EXPECT_EQ(TimerRestartCaretFlashWindow(), nullptr);
     Vcl_AdvanceTimerClock(5000);  // would reach freed memory if a tick were still bound
+}
+
+// --- The system caret ----------------------------------------------------------------------------
+
+// With the system caret on, the program's own caret gives way to the system caret, which the
+// program draws in its place: a solid block in the text's colour at the system caret's place and
+// size, horizontal and vertical, in a continuous view and on paper; its blink takes it away and
+// brings it back, each time redrawing the caret's rectangle alone.
+TEST_F(DrawCaret, SystemCaretIsDrawnWhereItStandsAndBlinks) {
+    Vcl_SetManualTimerClock(true);
+    for (const Char* Style : {u"標準", u"カクヨム縦書き", u"A4印刷", u"台本印刷"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, {u"吾輩は猫である。", u"名前はまだ無い。"}, TRect{0, 0, 1200, 900},
+                           [](RWorkStyle& S) { S.HeadingFixVisible = false; });
+        T.Win.EditDraw->FormlessWindowActive = true;
+        T.Work().Caret->SetCaret(CaretAt(3, 0));
+        AppOption().SystemCaretEnable = false;
+        const TBitmap Plain = T.RenderWithoutCaret();
+        AppOption().SystemCaretEnable = true;
+        ASSERT_TRUE(T.Work().Caret->JumpSystemCaret());
+        const TRect CR = SystemCaretRect();
+        ASSERT_TRUE(IsRectNotEmpty(CR));
+        EXPECT_EQ(CR, ClipRectToRect(T.Win.EditRect->GetCaretRect(wpMain, T.Work().Caret->Caret()), T.Work().WorkRect()));
+        const TBitmap With = T.Render();
+        const TAlphaColor Text = T.Work().WorkStyle.NormalFontTextColor;
+        int32_t Wrong = 0;
+        for (int32_t Y = CR.Top; Y < CR.Bottom; ++Y)
+            for (int32_t X = CR.Left; X < CR.Right; ++X) Wrong += (With.Pixel(X, Y) | 0xFF000000u) != (Text | 0xFF000000u);
+        EXPECT_EQ(Wrong, 0) << "pixels of the system caret that are not the text's colour";
+        const auto [In, Out] = DiffInsideOutside(With, Plain, CR);
+        EXPECT_GT(In, 0);
+        EXPECT_EQ(Out, 0) << "the system caret drew outside its rectangle";
+        T.Save(("system_caret_" + StringToUtf8(Style)).c_str());
+
+        // The blink: half a cycle dark, half lit, drawn through the window that owns the caret.
+        if (SystemCaretBlinkTime <= 0) continue;
+        TBitmap Shown = With;
+        T.Win.EditDraw->SetWindowImage(&Shown);
+        Vcl_AdvanceTimerClock(std::max(SystemCaretBlinkTime / 2, 50));
+        EXPECT_FALSE(SystemCaretBlinkOn);
+        EXPECT_TRUE(SameImage(Shown, Plain)) << "the dark half still shows the caret";
+        Vcl_AdvanceTimerClock(std::max(SystemCaretBlinkTime / 2, 50));
+        EXPECT_TRUE(SystemCaretBlinkOn);
+        EXPECT_TRUE(SameImage(Shown, With)) << "the lit half did not bring it back";
+        // Hidden (a scroll, a composition): not drawn, and no blink brings it back.
+        HideSystemCaret();
+        EXPECT_TRUE(SameImage(T.Render(), Plain));
+        DestroySystemCaret();
+    }
+}
+
+// On paper the system caret stands wherever the caret shows, on any paper of the view, page and
+// partition, horizontal and vertical: it is hidden only when the caret's place is out of view.
+TEST_F(DrawCaret, SystemCaretShowsOnEveryPaperInView) {
+    std::vector<String> Text;
+    for (int32_t I = 0; I < 400; ++I) Text.push_back(u"吾輩は猫である。名前はまだ無い。");
+    AppOption().SystemCaretEnable = true;
+    for (const Char* Style : {u"A4印刷", u"原稿用紙印刷", u"台本印刷", u"ペラ", u"手紙"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, Text, TRect{0, 0, 1900, 1000});
+        T.Win.EditDraw->FormlessWindowActive = true;
+        int32_t Shown = 0;
+        for (int32_t Line = 0; Line < 400; Line += 7) {
+            T.Work().Caret->SetCaret(CaretAt(2, Line));
+            const TRect CR = T.Win.EditRect->GetCaretRect(wpMain, T.Work().Caret->Caret());
+            if (!IsRectNotEmpty(CR) || !IsRectOverlap(CR, T.Win.EditRect->WorksRects[wpMain].BodyRect)) continue;
+            SCOPED_TRACE("line " + std::to_string(Line));
+            EXPECT_TRUE(T.Work().Caret->JumpSystemCaret());
+            EXPECT_TRUE(SystemCaretVisible(static_cast<TWinBase*>(&T.Win)));
+            ++Shown;
+        }
+        EXPECT_GT(Shown, 0);
+        DestroySystemCaret();
+    }
+    AppOption().SystemCaretEnable = false;
 }

@@ -194,6 +194,14 @@ TEST(OptionIni, IntegersAreRangeChecked) {
         {oiZoom, u"-2", 0, -2},
         {oiBodyScrollbarActiveSize, u"-1", 30, -1},
         {oiFileUseCount, u"2147483647", 0, 1000000000},
+        // The caret's timers: never a timer of a few milliseconds; a negative value is the default.
+        {oiCaretFlashTimerInterval, u"-5", 500, 500},
+        {oiCaretFlashTimerInterval, u"0", 500, 50},
+        {oiCaretFlashTimerInterval, u"1", 500, 50},
+        {oiCaretFlashTimerInterval, u"2147483647", 500, 60000},
+        {oiCaretFlashTimerInterval, u"700", 500, 700},
+        {oiCaretFlashTimerRestartInterval, u"-1", 3000, 3000},
+        {oiCaretFlashTimerRestartInterval, u"0", 3000, 50},
     };
     for (const Row& R : Rows) {
         MemIni Ini;

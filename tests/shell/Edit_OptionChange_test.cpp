@@ -117,6 +117,16 @@ TEST(OptionChange, DarkOverlayIsNeverStored) {
     X.Pane().NormalFontBackColor = 0xFF101010;
     ChangeWorkStyleWrapToggle();
     EXPECT_EQ(X.Stored().WorkStyles[wpMain].NormalFontBackColor, Normal) << "the pane-style handlers too";
+
+    // The settings bar: dark mode turned on after sunset and off again gave the style the dark
+    // style's colours for good.
+    X.Win->Now.DarkModeExecuting = true;
+    X.Pane().NormalFontBackColor = 0xFF101010;
+    RValue Flip = X.Pane().GetValue(oiNormalFontItalic);
+    Flip.B = !Flip.B;
+    X.Win->EditParts->OptionEditChanged(oiNormalFontItalic, Flip, X.Option().ColorRegular, X.Option().ColorHistory);
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].NormalFontItalic, Flip.B);
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].NormalFontBackColor, Normal) << "the settings bar too";
 }
 
 // A number dialog confirmed with what it showed changes nothing; another number is stored.
