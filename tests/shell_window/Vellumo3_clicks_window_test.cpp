@@ -314,7 +314,9 @@ TEST(ProgramClicks, BarsFileListPaletteAndSettingsRunInTheRealProgram) {
     OptionNameFilter = u"すべての設定項目";
     RefreshOptionNameList();
     OptionNameFilter = Filter;
-    L = P.Await([](const RLayout& L) { return L.Has("sidelines") && L.Fields.at("sidelines") == std::to_string(TOptionIndexCount); });
+    // Every option the bar offers: all but the internal ones.
+    const std::string AllOffered = std::to_string(OptionNameList().Count());
+    L = P.Await([&](const RLayout& L) { return L.Has("sidelines") && L.Fields.at("sidelines") == AllOffered; });
     ASSERT_FALSE(L.Fields.empty()) << "the settings bar did not list every option: " << P.Report();
     int32_t Row = -1;
     for (int32_t i = 0; i < OptionNameList().Count(); ++i)

@@ -50,7 +50,8 @@ TEST(Vellumo3Window, LaterStartHandsItsFilesToTheRunningInstanceAndEnds) {
     ShellTestApp T;
     ASSERT_FALSE(All_IsAlreadyRunning(TFormVellumo3Main::ClassName));
     T.Start({T.User.Document("a.txt")});
-    // The main form hidden behind a further window: the hand-over shows it again.
+    // The main form closed behind a further window: the files go to the active window and the
+    // closed form stays closed (it would come back empty).
     T.App->WindowAddFileNew(false);
     TWin* Active = T.App->Win;
     T.Main->Hide();
@@ -59,9 +60,9 @@ TEST(Vellumo3Window, LaterStartHandsItsFilesToTheRunningInstanceAndEnds) {
     const String B = T.User.Document("b.txt");
     EXPECT_EQ(LaterStart(B), 0);
     EXPECT_EQ(ShellTestApp::Documents(Active), std::vector<String>{B});
-    EXPECT_TRUE(T.Main->Visible());
+    EXPECT_FALSE(T.Main->Visible());
     // Only the running instance has windows: the later start made none of its own.
-    EXPECT_EQ(T.Sdi->FormCount(), 2);
+    EXPECT_EQ(T.Sdi->FormCount(), 1);
 }
 
 TEST(Vellumo3Window, ScreenShowsTheManuscriptOnItsGrid) {
