@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "EditorPicture.h"
 #include "ShellTestApp.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -78,27 +79,11 @@ struct OptionWindow {
             Vcl_ProcessMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        const TRect& A = Win->EditRect->AllDrawRect;
-        TBitmap Image(A.Right - A.Left, A.Bottom - A.Top);
-        Image.Fill(0xFF123456);
-        TCanvas Canvas(Image);
-        const bool Flash = Win->EditDraw->DrawCaretFlashOn();
-        Win->EditDraw->SetDrawCaretFlashOn(false);
-        Win->EditDraw->Draw(&Canvas);
-        Win->EditDraw->SetDrawCaretFlashOn(Flash);
-        return Image;
+        return GrabEditorWithoutCaret(*Win);
     }
     ShellTestApp T;
     TWin* Win = nullptr;
 };
-
-bool SameImage(const TBitmap& A, const TBitmap& B) {
-    if (A.Width() != B.Width() || A.Height() != B.Height()) return false;
-    for (int32_t Y = 0; Y < A.Height(); ++Y)
-        for (int32_t X = 0; X < A.Width(); ++X)
-            if (A.Pixel(X, Y) != B.Pixel(X, Y)) return false;
-    return true;
-}
 
 std::string Name(TOptionIndex I) { return StringToUtf8(OptionIdentifiers[I]); }
 

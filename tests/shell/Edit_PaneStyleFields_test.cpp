@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorPicture.h"
 #include "ShellTestApp.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -61,27 +62,11 @@ struct FieldWindow {
     SCharStatus Status(TPain Pain, int32_t Line, int32_t Char) { return Work().View->GetViewChar(Pain, Line, Char).Status; }
     // The editor area as the window draws it, without the caret.
     TBitmap Grab() {
-        const TRect& A = Win->EditRect->AllDrawRect;
-        TBitmap Image(A.Right - A.Left, A.Bottom - A.Top);
-        Image.Fill(0xFF123456);
-        TCanvas Canvas(Image);
-        const bool Flash = Win->EditDraw->DrawCaretFlashOn();
-        Win->EditDraw->SetDrawCaretFlashOn(false);
-        Win->EditDraw->Draw(&Canvas);
-        Win->EditDraw->SetDrawCaretFlashOn(Flash);
-        return Image;
+        return GrabEditorWithoutCaret(*Win);
     }
     ShellTestApp T;
     TWin* Win = nullptr;
 };
-
-bool SameImage(const TBitmap& A, const TBitmap& B) {
-    if (A.Width() != B.Width() || A.Height() != B.Height()) return false;
-    for (int32_t Y = 0; Y < A.Height(); ++Y)
-        for (int32_t X = 0; X < A.Width(); ++X)
-            if (A.Pixel(X, Y) != B.Pixel(X, Y)) return false;
-    return true;
-}
 
 }  // namespace
 
