@@ -159,4 +159,13 @@ inline void CheckOptionRows(const std::vector<OptionRow>& Rows) {
     }
 }
 
+// The rows of each group of options outside the editor's picture, defined beside the test that
+// runs them; a check over all of them sees that every such option has a row or a reason.
+std::vector<OptionRow> FileAndDocumentRows();
+std::vector<OptionWithoutEffect> FileAndDocumentWithoutEffect();
+std::vector<OptionRow> SidebarRows();
+std::vector<OptionWithoutEffect> SidebarWithoutEffect();
+std::vector<OptionRow> InterfaceRows();
+std::vector<OptionWithoutEffect> InterfaceWithoutEffect();
+
 }  // namespace OptionCheck
