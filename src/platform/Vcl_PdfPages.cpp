@@ -25,8 +25,10 @@
 //   maps by the character it was drawn for (TextMapOfDrawnCharacters): the writer names a glyph a
 //   face shares by the lowest character that has it (戶 for 戸, a radical for its ideograph) and
 //   names none beyond the BMP. The text module hands each glyph run's characters with it; each
-//   worker notes the glyphs of each font file in the order its writer numbers them. A map the
-//   worker's notes do not fit keeps the look-alike table's names (TextMapWithIdeographs).
+//   worker notes the glyphs of each font file in the order its writer numbers them; a map is of
+//   the file in which every character it names has the glyph of that place (a fallback face's map
+//   of a character or two that the other files lack fits no other file). A map the worker's notes
+//   do not fit keeps the look-alike table's names (TextMapWithIdeographs).
 // - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
 //   allocator).
 
@@ -614,29 +616,44 @@ bool ReadTextMapRanges(const std::string& text, std::map<int, uint32_t>& out) {
 // names a glyph by the lowest character of the font that shares it (戶 for 戸 in the CJK faces, a
 // radical for its ideograph, a rare look-alike for the katakana middle dot) and names no glyph of a
 // character beyond the BMP. The writer numbers a file's glyphs in the order it first drew them
-// (after glyph 0); a map is taken to be of a file when every glyph it names is the glyph of that
-// file in that place. A glyph drawn for several characters is named by the one drawn most.
+// (after glyph 0); a map is taken to be of a file when every character it names has, in that
+// file, the glyph of that place. A glyph drawn for several characters is named by the one drawn
+// most.
 std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QString, RFaceFonts::RSubsetText>& subsets) {
     std::map<int, uint32_t> named;
     if (subsets.empty() || !ReadTextMapRanges(text, named)) return {};
     const RFaceFonts::RSubsetText* subset = nullptr;
+    int most = 0;
     for (const auto& [key, candidate] : subsets) {
-        bool fits = true, any = false;
+        bool fits = true;
+        int matched = 0;
         for (const auto& [code, character] : named) {
             if (code == 0) continue;
-            any = true;
-            // The writer's own lookup maps control characters (a tab) to a glyph the character map
-            // does not give them: such names are not compared.
             const quint32 glyph = Vcl_FaceNominalGlyph(candidate.Face, character);
-            if (static_cast<size_t>(code) > candidate.Order.size() ||
-                (glyph != 0 && glyph != candidate.Order[static_cast<size_t>(code) - 1])) {
+            if (static_cast<size_t>(code) > candidate.Order.size()) {
+                fits = false;
+                break;
+            }
+            if (glyph == candidate.Order[static_cast<size_t>(code) - 1]) {
+                ++matched;
+                continue;
+            }
+            // The writer's own lookup maps control characters and blanks (a tab, a no-break space)
+            // to a glyph the character map does not give them: such names are not compared. Any
+            // other character the file lacks says the map is of another file (a fallback face's
+            // map of a character or two would fit any file that lacks them).
+            const QChar::Category kind = QChar::category(static_cast<char32_t>(character));
+            const bool blank = kind == QChar::Other_Control || kind == QChar::Other_Format ||
+                               kind == QChar::Separator_Space || kind == QChar::Separator_Line ||
+                               kind == QChar::Separator_Paragraph;
+            if (glyph != 0 || !blank) {
                 fits = false;
                 break;
             }
         }
-        if (fits && any) {
+        if (fits && matched > most) {
             subset = &candidate;
-            break;
+            most = matched;
         }
     }
     if (!subset) return {};

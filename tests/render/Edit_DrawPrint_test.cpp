@@ -317,6 +317,22 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
     }
 }
 
+// A character the style's face lacks is drawn by a fallback face, whose font in the PDF holds
+// that glyph and few others; its text map names the glyph by that character, not by the character
+// drawn in the same place of the style's own face (the IPA face has no bopomofo ㄟ, and read as す).
+TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    TempFolder Folder("vellumo-fallbacktext-");
+    const std::string File = Folder.path + "/text.pdf";
+    RenderTestWindow T(u"旧読書", {u"すずめㄟのこ", u"ιㄟ結び"});
+    {
+        PdfPrintJob Job(T, File, 0, 0);
+        Job.Print(0, 0);
+        ASSERT_TRUE(Job.End());
+    }
+    EXPECT_EQ(PdfText(File), "すずめㄟのこιㄟ結び");
+}
+
 // The pages of a PDF job drawn on every core make the PDF one worker makes: the same pages in the
 // same order, each with the same text and the same picture, in the same fonts. A novel with ruby
 // and emphasis marks in the three-tier vertical style, and a horizontal page style.
