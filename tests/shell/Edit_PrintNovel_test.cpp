@@ -542,13 +542,13 @@ struct RKnownLoss {
     const char* Cause;
 };
 const RKnownLoss KnownLosses[] = {
-    {u"カクヨム", U"丸", "a line of test_gaiji.txt broken inside a note after tabs: the characters at the break "
-                         "(丸 and a digit) are on neither line"},
-    // A window heading set after a page's other paragraphs lands a column off, over a column of
-    // its own text: that column's last two characters are not drawn (on the page at the fixed
-    // seed: the heading is drawn left of the columns set beside it).
-    {u"読書等幅", U"劈く", "the column under a window heading of test_mado.txt (窓小見出し)"},
-    {u"読書等幅", U"ああ", "the column under a window heading of test_mado.txt (窓大見出し)"},
+    // A line broken by half-width columns (WrapHankakuLength) after tabs is drawn wider than the
+    // line breaker counted it: the characters past its end stand on neither line.
+    {u"カクヨム", U"丸", "a line of test_gaiji.txt with tabs, broken inside a note (丸 and a digit lost)"},
+    // A window heading is drawn in a column of its paragraph's own text (on the page, left of the
+    // columns set beside it), and the characters that column had at its place are not drawn.
+    {u"読書等幅", U"劈く", "the column a window heading of test_mado.txt takes (窓小見出し)"},
+    {u"読書等幅", U"ああ", "the column a window heading of test_mado.txt takes (窓大見出し)"},
     {u"読書等幅", U"𥥔", "a gaiji no installed face has: the page shows the missing-glyph box, which names no character"},
 };
 
