@@ -94,7 +94,8 @@ std::string BarReading(OptionWindow& W, TSidebarKind Kind) {
         Win.ChangeSidebar(Kind, true);
         GiveTheBarLines(W, Kind, true);
         // Laid out once more as a settings change lays it out, so that every reading is of the
-        // same layout pass.
+        // same kind of pass: the find bar's lines moved left to show a hit far along come out a
+        // few pixels apart on the pass right after the find and on a later one.
         W.Set(oiSidebarMinWidth, W.Value(oiSidebarMinWidth));
     }
     // The caret of the bar's input or answer flashes: the keyboard goes to the text.
