@@ -64,16 +64,21 @@ void GiveTheBarLines(OptionWindow& W, TSidebarKind Kind, bool Opened) {
                 L->AddItem(u"■ 太郎\r\n主役\r\n20240101120000,0\r\n\r\n\r\n\r\n一人目");
                 L->AddItem(u"■ 花子\r\n脇役\r\n20240101120000,0\r\n\r\n\r\n\r\n二人目");
             }
+        if (Kind == sbNote && Win.CurrentTextFile->TextList()->Strings(0).find(u"[<1]") == String::npos) {
+            Win.FocusWork()->Edit->Input(u"[<1]注[>1=nt注釈]");
+            Settle();
+        }
         return;
-    }
-    if (Kind == sbNote && Win.Now.SidebarLineCount == 0) {
-        Win.FocusWork()->Edit->Input(u"[<1]注[>1=nt注釈]");
-        Settle();
     }
     if (Kind == sbFind && Win.EditFind && Win.EditFind->FindCount() == 0) Win.EditFind->ExecuteFindByText(u"は");
     if (Kind == sbBookmark && Win.EditFind && Win.Now.SidebarLineCount == 0) Win.EditFind->BookmarkOnOff();
     if (auto* Memo = dynamic_cast<TPartsMemo*>(Win.AiAnswer); Kind == sbAi && Memo && Memo->GetText().empty())
+{
+        // Set as the answer sets it; the memo draws it from the window's next layout of its
+        // parts, which a settings change with the same value gives.
         Memo->SetText(u"吾輩は猫である。名前はまだ無い。");
+        W.Set(oiAibarFontSize, W.Value(oiAibarFontSize));
+    }
 }
 
 // The window's picture with the one-line inputs blanked: their caret flashes.
@@ -93,10 +98,6 @@ std::string BarReading(OptionWindow& W, TSidebarKind Kind) {
         GiveTheBarLines(W, Kind, false);
         Win.ChangeSidebar(Kind, true);
         GiveTheBarLines(W, Kind, true);
-        // Laid out once more as a settings change lays it out, so that every reading is of the
-        // same kind of pass: the find bar's lines moved left to show a hit far along come out a
-        // few pixels apart on the pass right after the find and on a later one.
-        W.Set(oiSidebarMinWidth, W.Value(oiSidebarMinWidth));
     }
     // The caret of the bar's input or answer flashes: the keyboard goes to the text.
     Win.ActiveEditor();
