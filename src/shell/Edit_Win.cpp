@@ -656,8 +656,11 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         }
         Now.StatusbarHeight = static_cast<int32_t>(Cust.FontHeight * 2.75);
         // The sidebar's scroll state: made the first time the sidebar shows, back at the top on
-        // each application, before the sidebar's lines are laid out again.
+        // each application, before the sidebar's lines are laid out again. The lines read the
+        // scrollbar's width at rest (a find line moved left to show its hit leaves room for it).
         if (Now.ShowSidebar) {
+            Now.SidebarScrollbarActiveSize = ScreenDpiScale(Option.SidebarScrollbarActiveSize);
+            Now.SidebarScrollbarDeactiveSize = ScreenDpiScale(Option.SidebarScrollbarDeactiveSize);
             if (!ScrollbarSidebar) ScrollbarSidebar = std::make_unique<TScrollbarSideBar>(this, MainWork());
             ScrollbarSidebar->ResetPosition();
         }
@@ -679,10 +682,6 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         PartsScrollbarTriangleButtonOpacity = Option.PartsMenuScrollbarTriangleButtonOpacity;
         // Whether the form reports triple clicks at all (the editor selects a paragraph by one).
         FForm->SetTripleClickEnable(Option.TripleClickEnable);
-        if (Now.ShowSidebar) {
-            Now.SidebarScrollbarActiveSize = ScreenDpiScale(Option.SidebarScrollbarActiveSize);
-            Now.SidebarScrollbarDeactiveSize = ScreenDpiScale(Option.SidebarScrollbarDeactiveSize);
-        }
         PartsMouseCursorSize = All_CursorBaseSize();
         // The focus goes back to the main pane before the bars ask it: a pane of the style left
         // (the other pane of a divided style) would answer for buttons of a window without it.

@@ -242,6 +242,30 @@ TEST(ChangeSidebar, FindBarShowsAHitFarAlongALongLine) {
     EXPECT_EQ(Start, -1);
 }
 
+// A find line moved left to show its hit stays where it is when the window applies its style
+// again (any change in the settings bar does): the move leaves room for the scrollbar at rest
+// on every layout, not only on the one after the find.
+TEST(ChangeSidebar, FindLineMovedForItsHitKeepsItsPlaceWhenTheStyleIsApplied) {
+    ShellTestApp T;
+    std::string Long;
+    for (int I = 0; I < 200; ++I) Long += "あ";
+    T.Start({T.User.Document("a.txt", "猫の話\n" + Long + "猫い\n")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FindbarOpenExecute = false;
+    T.App->Option().SidebarScrollbarDeactiveSize = 6;
+    Win.WinStyle.WorkStyles[wpMain].WrapKind = wrNone;
+    Win.ReflectWinStyle(true);
+    Win.ChangeSidebar(sbFind, false);
+    Win.EditFind->ExecuteFindByText(u"猫");
+    const RSideBarRects& R = Win.EditRect->SideBarRects;
+    ASSERT_EQ(R.LineRects.size(), 2u);
+    const int32_t Left = R.LineRects[1].LineHeightRect.Left;
+    ASSERT_LT(Left, R.BodyRect.Left);
+    Win.ReflectWinStyle(false, false, false, false, false);
+    ASSERT_EQ(R.LineRects.size(), 2u);
+    EXPECT_EQ(R.LineRects[1].LineHeightRect.Left, Left);
+}
+
 // The find-bar commands show the find bar (and hide it again); the one with the search
 // searches the word at the caret even when the option does not.
 TEST(ChangeSidebar, FindBarCommandsShowTheFindBar) {
