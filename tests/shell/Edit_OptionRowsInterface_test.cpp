@@ -25,7 +25,9 @@
 #include "parts/FormEvents.h"
 #include "parts/Form_Hint.h"
 #include "parts/Form_ImeComposition.h"
+#include "parts/Form_Menu.h"
 #include "parts/Form_Parts.h"
+#include "parts/Unit_Scrollbar.h"
 #include "parts/Parts_Base.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_EditDrop.h"
@@ -321,6 +323,41 @@ std::string NoteHintOnce(OptionWindow& W) {
     return S;
 }
 
+
+// The style menu's drop list opened (the writer's own styles and the built-in ones, more than it
+// shows at once): its scrollbar's rectangles and the picture of the list's scrollbar side.
+std::string MenuScrollbarOnce(OptionWindow& W) {
+    TurnOn(W, oiStyleMenuVisible);
+    TPartsEditDrop* Menu = Parts(W).StyleMenu;
+    if (!Menu || !Menu->Visible) return "no style menu";
+    if (!Menu->ShowDropMenu() || !Menu->DropMenuForm()) return "no drop list";
+    TFormMenu& F = *Menu->DropMenuForm();
+    Vcl_ProcessMessages();
+    F.FormPaint();
+    std::string S = "no scrollbar";
+    if (const TScrollbar* Bar = F.ScrollBar(); Bar && Bar->Visible) {
+        const TRect Strip{std::min(Bar->ActiveBarRect().Left, Bar->DeactiveBarRect().Left), 0, F.BackBuffer().Width(),
+                          F.BackBuffer().Height()};
+        S = RectText(Bar->ActiveBarRect()) + " " + RectText(Bar->DeactiveBarRect()) + " at rest " +
+            Fingerprint(F.BackBuffer(), Strip);
+        // The mouse over the bar: it widens and shows its arrows.
+        const TRect A = Bar->ActiveBarRect();
+        formtest::Move(F, (A.Left + A.Right) / 2, (A.Top + A.Bottom) / 2);
+        Vcl_ProcessMessages();
+        F.FormPaint();
+        S += " under the mouse " + Fingerprint(F.BackBuffer(), Strip);
+        formtest::Move(F, 2, 2);
+    }
+    Menu->HideDropMenu();
+    return S;
+}
+
+// As with the hints, the first showing of a popup form is read from a back buffer a few pixels
+// smaller under the headless platform: the reading is the second.
+std::string MenuScrollbar(OptionWindow& W) {
+    MenuScrollbarOnce(W);
+    return MenuScrollbarOnce(W);
+}
 
 }  // namespace
 
@@ -624,18 +661,18 @@ std::vector<OptionRow> InterfaceRows() {
          [](OptionWindow&) { return Num(DialogAnimationEnable); }},
         {oiDialogAnimationKind, u"標準", "how a dialog comes in",
          [](OptionWindow&) { return Num(DialogAnimationKind); }},
-        {oiUiMenuScrollbarActiveSize, u"標準", "the width of a menu's scrollbar under the mouse",
-         [](OptionWindow&) { return Num(PartsScrollbarActiveBarSize); }},
-        {oiUiMenuScrollbarDeactiveSize, u"標準", "the width of a menu's scrollbar at rest",
-         [](OptionWindow&) { return Num(PartsScrollbarDeactiveBarSize); }},
-        {oiPartsMenuScrollbarGrabOpacity, u"標準", "the opacity of a menu's scrollbar grab",
-         [](OptionWindow&) { return std::to_string(PartsScrollbarGrabOpacity); }},
-        {oiPartsMenuScrollbarBarOpacity, u"標準", "the opacity of a menu's scrollbar",
-         [](OptionWindow&) { return std::to_string(PartsScrollbarBarOpacity); }},
-        {oiPartsMenuScrollbarMarkOpacity, u"標準", "the opacity of a menu's scrollbar marks",
-         [](OptionWindow&) { return std::to_string(PartsScrollbarMarkOpacity); }},
-        {oiPartsMenuScrollbarTriangleButtonOpacity, u"標準", "the opacity of a menu's scrollbar arrows",
-         [](OptionWindow&) { return std::to_string(PartsScrollbarTriangleButtonOpacity); }},
+        {oiUiMenuScrollbarActiveSize, u"標準", "the width of a menu's scrollbar under the mouse (the style menu's drop list)",
+         [](OptionWindow& W) { return MenuScrollbar(W); }},
+        {oiUiMenuScrollbarDeactiveSize, u"標準", "the width of a menu's scrollbar at rest (the style menu's drop list)",
+         [](OptionWindow& W) { return MenuScrollbar(W); }},
+        {oiPartsMenuScrollbarGrabOpacity, u"標準", "the opacity of a menu's scrollbar grab (the style menu's drop list)",
+         [](OptionWindow& W) { return MenuScrollbar(W); }},
+        {oiPartsMenuScrollbarBarOpacity, u"標準", "the opacity of a menu's scrollbar (the style menu's drop list)",
+         [](OptionWindow& W) { return MenuScrollbar(W); }},
+        {oiPartsMenuScrollbarMarkOpacity, u"標準", "the opacity of a menu's scrollbar marks (the style menu's drop list)",
+         [](OptionWindow& W) { return MenuScrollbar(W); }},
+        {oiPartsMenuScrollbarTriangleButtonOpacity, u"標準", "the opacity of a menu's scrollbar arrows (the style menu's drop list)",
+         [](OptionWindow& W) { return MenuScrollbar(W); }},
     };
 }
 
