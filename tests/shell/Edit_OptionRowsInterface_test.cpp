@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,11 +43,6 @@ namespace OptionCheck {
 namespace {
 
 std::string Num(int64_t N) { return std::to_string(N); }
-std::string Hex(uint32_t C) {
-    char B[16];
-    std::snprintf(B, sizeof B, "%08X", C);
-    return B;
-}
 
 // A short fingerprint of a rectangle of a picture (FNV-1a over its pixels), with its size.
 std::string Fingerprint(const TBitmap& B, TRect R) {
