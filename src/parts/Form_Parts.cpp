@@ -379,13 +379,14 @@ void TFormParts::RestartHint(TShiftState Shift, TPoint P, TPoint Q) {
     if (!Active()) return;
     if (!FHintTimer) {
         FHintTimer = std::make_unique<TTimer>();
-        FHintTimer->SetInterval(HintDelay);
         FHintTimer->OnTimer = [this] {
             FHintTimer->SetEnabled(false);
             HintShow();
         };
     }
     FHintTimer->SetEnabled(false);
+    // The delay as it is now: a changed delay counts from the next rest of the mouse.
+    FHintTimer->SetInterval(HintDelay);
     FHintPointOnWindow = P;
     FHintPointOnScreen = Q;
     for (TPartsBase* p : FPartsList) {

@@ -263,6 +263,15 @@ void ChangeAppOptionStyleTabAllVisible(bool Value) {
     if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
 }
 
+void ChangeAppOptionStyleTabCommaText(const String& CommaText) {
+    TAppOption& O = Option();
+    O.StyleTabCommaText = CommaText;
+    if (O.StyleTabAllVisible) return;
+    O.StyleTabList().SetCommaText(CommaText.empty() ? GetDefaultStyleNameCommaText() : CommaText);
+    ReflectStyleTab();
+    if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
+}
+
 AString StyleNamesNotOnATab() {
     TAppOption& O = Option();
     const TStringList& All = O.StyleList().AllStyleNameList();

@@ -33,6 +33,10 @@ void ChangeFileStyle(const String& StyleName, bool Force);
 void ChangeAppOptionStyleSelect(const String& StyleName);
 // The style tab shows all built-in styles (Value) or the user's selection.
 void ChangeAppOptionStyleTabAllVisible(bool Value);
+// The writer's own selection of tabs set as a whole (the settings bar's text): the tab shows it at
+// once unless it shows every built-in style (then it is kept for the moment that is switched off);
+// an empty text is the default selection.
+void ChangeAppOptionStyleTabCommaText(const String& CommaText);
 // Adds the N-th style not yet on the tab after the current tab.
 void ChangeAppOptionStyleTabAddStyle(int32_t N);
 // The style names that no style tab shows, in the order of all styles: the add-style list, whose

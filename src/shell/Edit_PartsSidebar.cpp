@@ -585,8 +585,17 @@ void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValu
             File->Option()->SetValue(OptionIndex, Value);
             File->Option()->WriteIniFileOption();
         }
+    } else if (OptionIndex == oiStyleTabAllVisible) {
+        // The tab list is rebuilt as the menu's toggle rebuilds it.
+        ChangeAppOptionStyleTabAllVisible(Value.B);
+    } else if (OptionIndex == oiStyleTabCommaText) {
+        ChangeAppOptionStyleTabCommaText(Value.S);
     } else if (IsApplicationOption(OptionIndex)) {
         O.SetValue(OptionIndex, Value);
+        // The dialogs keep their own copy of the animation choice, as the menu's toggle sets it.
+        if (OptionIndex == oiDialogAnimationEnable || OptionIndex == oiDialogAnimationKind) AfterChangeDialogAnimation();
+        // The system caret is made or taken away as the menu's toggle does it.
+        if (OptionIndex == oiSystemCaretEnable) AfterChangeSystemCaretEnable();
     }
     if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
     if (OptionEdit) OptionEdit->ChangeActive(true);

@@ -107,7 +107,21 @@ bool FlashRoutinesOff() {
 }  // namespace
 
 void TimerFlashCaretStart(TWin* Win) {
-    if (!Win || FlashRoutinesOff() || (EditApp && EditApp->Booting())) return;
+    if (!Win || (EditApp && EditApp->Booting())) return;
+    const TAppOption& App = AppOption();
+    if ((App.SystemCaretEnable || !App.CaretFlashEnable) && FlashTimer.Running()) {
+        // Flashing switched off (or handed to the system caret) while it ran: it stops with the
+        // caret lit, at once, not at the next start of the program.
+        FlashTimer.Stop();
+        RestartTimer.Stop();
+        if (!Win->EditDraw->DrawCaretFlashOn()) {
+            Win->EditDraw->SetDrawCaretFlashOn(true);
+            if (TWork* Work = Win->FocusWork(); Work && Work->Caret && !App.SystemCaretEnable)
+                Win->EditDraw->DrawCaretOnOff(true, Work->Caret->Caret());
+        }
+        return;
+    }
+    if (FlashRoutinesOff()) return;
     FlashTimer.Start(Win, CaretTimerInterval(oiCaretFlashTimerInterval, AppOption().CaretFlashTimerInterval),
                      &TEditDraw::TimerFlashCaretEvent);
 }
@@ -344,7 +358,6 @@ void TimerJumpCaretStart(TWin* Win, TWorkPain WorkPain, std::function<void()> Ev
     if (!Win) return;
     if (!JumpTimer.Timer) {
         JumpTimer.Timer = std::make_unique<TTimer>();
-        JumpTimer.Timer->SetInterval(std::max(AppOption().MouseDragScrollTimerInterval, 1));
         JumpTimer.Timer->OnTimer = [] {
             TWin* W = JumpTimer.Win;
             // The pane it scrolls went, or another pane took the focus: the drag is over.
@@ -358,6 +371,8 @@ void TimerJumpCaretStart(TWin* Win, TWorkPain WorkPain, std::function<void()> Ev
     JumpTimer.Win = Win;
     JumpTimer.WorkPain = WorkPain;
     JumpTimer.Event = std::move(Event);
+    // The interval as the option is now: the timer outlives the drag that made it.
+    JumpTimer.Timer->SetInterval(std::max(AppOption().MouseDragScrollTimerInterval, 1));
     JumpTimer.Timer->SetEnabled(true);
 }
 

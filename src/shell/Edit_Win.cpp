@@ -62,7 +62,8 @@
 //   (`TEditParts::GetCustPopupMenu`); `DialogCust` is that scheme in "游ゴシック" grounded on its back
 //   colour; the window colours of `Now` take it with front and back exchanged for `uckAuto`.
 //   `ReflectHintColor` sets the hint window's program-wide colours (`HintTextColor`,
-//   `HintBackColor`, `HintFrameColor`) the same way.
+//   `HintBackColor`, `HintFrameColor`) the same way, except that a hint colour option the writer
+//   set away from its default (`TAppOption::HintTextColor`, `HintBackColor`) stands.
 // - `ReflectShowBars(TextFile)`: the Show flags of `Now` from the application options and the
 //   window's sidebar choice (`FSidebarShowingModeIsVisible`/`FSidebarShowingKind`; without a
 //   document and with `ShowFilebarWithoutFile` the file bar). A part with a place shows only where
@@ -211,6 +212,7 @@
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
@@ -897,9 +899,14 @@ void TWin::ReflectHintColor() {
     const bool Exchanged = WinStyle.UiColorKind == uckAuto;
     const TAlphaColor Front = Exchanged ? WinStyle.FUiBackColor : WinStyle.FUiFrontColor;
     const TAlphaColor Back = Exchanged ? WinStyle.FUiFrontColor : WinStyle.FUiBackColor;
-    HintTextColor = BlendAlphaColor(Front, Back, 0.25f);
-    HintBackColor = Back;
-    HintFrameColor = BlendAlphaColor(HintTextColor, Back, 0.5f);
+    // A hint colour the writer chose (one other than the option's default) stands; otherwise the
+    // hints wear the interface's colours.
+    const TAppOption& O = AppOption();
+    const bool OwnText = O.HintTextColor != OptionDefaults[oiHintTextColor].DefaultC;
+    const bool OwnBack = O.HintBackColor != OptionDefaults[oiHintBackColor].DefaultC;
+    HintBackColor = OwnBack ? O.HintBackColor : Back;
+    HintTextColor = OwnText ? O.HintTextColor : BlendAlphaColor(Front, HintBackColor, 0.25f);
+    HintFrameColor = BlendAlphaColor(HintTextColor, HintBackColor, 0.5f);
 }
 
 void TWin::ReflectMainWorkStyleToSidebar(TWork* Work) {
