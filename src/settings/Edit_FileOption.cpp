@@ -235,12 +235,10 @@ void TEditFileOption::SetValue(TOptionIndex OptionIndex, const RValue& Value) {
     case oiScenarioPageTime: ScenarioPageTime = Value.N; break;
     case oiScenarioTitleTime: ScenarioTitleTime = Value.N; break;
     case oiDocumentDeadlineGenkoPaperCount: DocumentDeadlineGenkoPaperCount = Value.F; break;
-    case oiKeyword:
-        if (!Value.S.empty()) FKeyword->SetText(Value.S);
-        break;
-    case oiBookmark:
-        if (!Value.S.empty()) ReadBookmarks(*FBookmark, Value.S);
-        break;
+    // An empty text is no keyword and no bookmark: the settings bar's emptied field and the
+    // defaults a reused option starts from clear the lists.
+    case oiKeyword: FKeyword->SetText(Value.S); break;
+    case oiBookmark: ReadBookmarks(*FBookmark, Value.S); break;
     case oiSidebarVisibleOfFile: SidebarVisibleOfFile = Value.B; break;
     case oiSidebarKindOfFile:
         SidebarKindOfFile = Value.N >= 0 && Value.N < TSidebarKindCount ? static_cast<TSidebarKind>(Value.N) : sbFile;
