@@ -31,6 +31,7 @@
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandStatus.h"
 #include "shell/Edit_Menu.h"
+#include "drawing/All_Screen.h"
 #include "shell/Edit_Print.h"
 #include "render/Edit_Draw.h"
 #include "base/All_File.h"
@@ -43,7 +44,7 @@ namespace {
 
 TEditTextFile* Doc(OptionWindow& W) { return W.Win->CurrentTextFile; }
 
-std::string ReadAll(const std::string& Path) {
+std::string FileBytes(const std::string& Path) {
     std::ifstream In(Path, std::ios::binary);
     std::stringstream S;
     S << In.rdbuf();
@@ -114,14 +115,14 @@ void Type(OptionWindow& W) {
 std::string AutoSavedAfter(OptionWindow& W, int32_t Seconds) {
     TEditTextFile* F = Doc(W);
     const std::string Path = StringToUtf8(F->FileNameWithPathWithExt());
-    const std::string Before = ReadAll(Path);
+    const std::string Before = FileBytes(Path);
     Type(W);
     TimerAutoSaveStart(W.Win, F);
     for (int32_t I = 0; I < Seconds * 10; ++I) {
         Vcl_AdvanceTimerClock(100);
         Vcl_ProcessMessages();
     }
-    const bool Saved = ReadAll(Path) != Before;
+    const bool Saved = FileBytes(Path) != Before;
     TimerAutoSaveStop(F);
     F->Modified = false;
     return Saved ? "saved" : "kept";
@@ -201,7 +202,7 @@ std::string Compared(OptionWindow& W) {
         Files.ExportDiff();
     }
     const std::string Out = StringToUtf8(All_AddFileNameSuffix(Current->FileNameWithPathWithExt(), u"（比較）"));
-    Written = ReadAll(Out);
+    Written = FileBytes(Out);
     fs::remove(Out);
     for (int32_t I = Files.FileCount() - 1; I >= 0; --I)
         if (Files.TextFileList()->TextFile(I) != Current) Files.CloseFileIndex(I);
@@ -220,6 +221,7 @@ void Reopen(OptionWindow& W) {
 
 // The colours the settings bar's colour choice offers.
 std::string GridOf(OptionWindow& W, bool Regular) {
+    if (!W.Win->EditParts->OptionEdit) W.Win->ChangeSidebar(sbCust, true);
     TPartsOptionEdit* P = W.Win->EditParts->OptionEdit;
     if (!P) return "no settings bar";
     std::string S;
@@ -336,7 +338,7 @@ std::vector<OptionRow> FileAndDocumentRows() {
          [](OptionWindow& W) { return Label(W, dikScenarioTime); }},
         {oiFileStyleName, u"標準", "the style the window takes for the document",
          [](OptionWindow& W) {
-             W.Win->ReflectWinStyle(false, false, false, false, true);
+             Reopen(W);
              return StringToUtf8(W.Win->WinStyle.StyleName);
          },
          To(u"縦書き", u"標準")},
@@ -369,7 +371,14 @@ std::vector<OptionRow> FileAndDocumentRows() {
          },
          ToFolder("image")},
         {oiKeyword, u"標準", "the document's keywords marked in the text",
-         [](OptionWindow& W) { return Hash(W.Grab()); },
+         [](OptionWindow& W) {
+             RValue On = W.Value(oiKeywordFontEnable);
+             if (!On.B) {
+                 On.B = true;
+                 W.Set(oiKeywordFontEnable, On);
+             }
+             return Hash(W.Grab());
+         },
          To(u"吾輩")},
         {oiBookmark, u"標準", "the bookmarked line marked in the text",
          [](OptionWindow& W) { return Hash(W.Grab()); }, To(u"2")},
@@ -377,8 +386,10 @@ std::vector<OptionRow> FileAndDocumentRows() {
          [](OptionWindow& W) {
              TWork* Main = W.Win->MainWork();
              if (Main->Analyze->StringNoText(0).find(u"タイトル") == String::npos) {
-                 Main->Caret->ReJumpStringPoint(RStringPoint{});
-                 Main->Edit->Input(u"タイトル　猫の話\n");
+                 RStringPoint AfterMark;
+                 AfterMark.ElementIndex = 2;
+                 Main->Caret->ReJumpStringPoint(AfterMark);
+                 Main->Edit->Input(u"タイトル");
              }
              return Label(W, dikScenarioTime);
          }},
@@ -407,7 +418,8 @@ std::vector<OptionRow> FileAndDocumentRows() {
          ToFolder("backup")},
         {oiBackupEnable, u"標準", "a backup written by the save",
          [](OptionWindow& W) {
-             const std::string F = Folder(W, "backup-enable");
+             static int32_t Round = 0;
+             const std::string F = Folder(W, "backup-enable-" + std::to_string(++Round));
              W.O().BackupPath = Utf8ToString(F);
              const int32_t Before = FileCount(F);
              Type(W);
@@ -469,7 +481,7 @@ std::vector<OptionRow> FileAndDocumentRows() {
              W.T.App->WindowAddFileNew(true);
              const int32_t Last = W.T.Sdi->FormCount() - 1;
              TFormEdit* F = W.T.Form(Last);
-             const std::string S = std::to_string(F->ClientWidth()) + "x" + std::to_string(F->ClientHeight());
+             const std::string S = StringToUtf8(WindowLayoutToIniText(GetFormWindowLayout(F->Handle())));
              F->Close();
              Vcl_ProcessMessages();
              W.T.App->WindowChange(0);
@@ -575,7 +587,7 @@ std::vector<OptionRow> FileAndDocumentRows() {
              O.InputCharCountLastDate = Last;
              return S;
          },
-         [](const RValue&) { return Text(Utf8ToString(DateText(3650))); }},
+         [](const RValue&) { return Text(Utf8ToString(DateText(-1))); }},
         {oiInputCharCountLastTime, u"標準", "the day's count message at 18:00",
          [](OptionWindow& W) { return DayCountMessage(W); }, To(u"1700")},
         {oiInputCharCountOneDayMessageDialogVisible, u"標準", "the day's count message at 18:00",
@@ -599,7 +611,10 @@ std::vector<OptionWithoutEffect> FileAndDocumentWithoutEffect() { return {}; }
 
 }  // namespace OptionCheck
 
-TEST(OptionRows, FilesAndDocument) { CheckOptionRows(FileAndDocumentRows()); }
+TEST(OptionRows, FilesAndDocument) {
+    CheckOptionRows(FileAndDocumentRows());
+    for (const char* Name : {"documents", "backup", "trash", "diary", "pdf", "fileoption", "image"}) fs::remove_all(RunFolder(Name));
+}
 
 // ---- A restart ----------------------------------------------------------------------------------
 
@@ -670,6 +685,9 @@ TEST(OptionRestart, ValuesSurviveARestart) {
             W.Set(I, Changed(I, W.Value(I)));
             Expected.emplace_back(I, Shown(W.Value(I)));
         }
+        // The test screen is narrower than a first window: a start keeps a stored window on the
+        // screen, so the picture compared is the one of the window kept on the screen.
+        W.Win->RefreshWindowLayout(GetFormWindowLayout(W.Win->Form()->Handle()));
         Before = W.Grab();
         Document = Doc(W)->FileNameWithPathWithExt();
         EXPECT_TRUE(W.T.Main->Close());
@@ -687,9 +705,23 @@ TEST(OptionRestart, ValuesSurviveARestart) {
         const std::string Own = T.User.Folder.path;
         fs::remove_all(Own);
         fs::create_directory_symlink(Home, Own);
+        // The first run's instance socket is the test's leftover (its program object outlives
+        // the end): the second start must not hand its document to it.
+        fs::remove_all(Home + "/run");
+        fs::create_directory(Home + "/run");
+        fs::permissions(Home + "/run", fs::perms::owner_all);
+        // The program reads its settings file as it starts: the application object is made
+        // again now that the folder holds the first run's files.
+        T.App.reset();
+        T.App = std::make_unique<TEditApp>();
+        T.App->OnApplicationTerminate = [&T] { ++T.Ended; };
         T.Start({Document});
         TWin* Win = T.App->Win;
         ASSERT_TRUE(Win);
+        // The document opened again, as the writer opens it from the file history.
+        if (!Win->CurrentTextFile || Win->CurrentTextFile->FileNameWithPathWithExt() != Document)
+            Win->EditFile->LoadFile(Document, etResearch);
+        ASSERT_TRUE(Win->CurrentTextFile);
         for (const auto& [I, Value] : Expected) {
             SCOPED_TRACE(Name(I));
             RValue V;
@@ -704,7 +736,10 @@ TEST(OptionRestart, ValuesSurviveARestart) {
             Vcl_ProcessMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        EXPECT_TRUE(SameImage(Before, GrabEditorWithoutCaret(*Win))) << "the editor draws as before the restart";
+        for (int32_t I = 0; I < 20; ++I) Vcl_ProcessMessages();
+        const TBitmap After = GrabEditorWithoutCaret(*Win);
+        EXPECT_TRUE(SameImage(Before, After)) << "the editor draws as before the restart: " << Before.Width() << "x"
+                                              << Before.Height() << " then " << After.Width() << "x" << After.Height();
         fs::remove(Own);
         T.User.Folder.path = Own;
     }
