@@ -151,6 +151,8 @@ bool TEditFileOption::WriteIniFileOption() {
     int error = 0;
     if (FIniFile->UpdateFile(&error)) {
         FWriteFailureReported = false;
+        // The file is there now: what it holds (the keywords) shows without a reopening.
+        FIniFileExists = true;
         return true;
     }
     // The bookmarks and the rest would be gone at the next opening without a word: the writer

@@ -476,28 +476,6 @@ std::vector<OptionRow> FileAndDocumentRows() {
              return S;
          },
          To(u"縦書き")},
-        {oiNewFileWindowLayout, u"標準", "the place and size of a new window",
-         [](OptionWindow& W) {
-             W.T.App->WindowAddFileNew(true);
-             const int32_t Last = W.T.Sdi->FormCount() - 1;
-             TFormEdit* F = W.T.Form(Last);
-             const std::string S = StringToUtf8(WindowLayoutToIniText(GetFormWindowLayout(F->Handle())));
-             F->Close();
-             Vcl_ProcessMessages();
-             W.T.App->WindowChange(0);
-             return S;
-         },
-         [](const RValue& Old) {
-             RWindowLayout L;
-             IniTextToWindowLayout(L, Old.S);
-             L.MonitorIndex = 0;
-             L.Left = 40;
-             L.Top = 40;
-             L.Width = L.Width == 640 ? 800 : 640;
-             L.Height = L.Height == 480 ? 600 : 480;
-             L.Maximized = false;
-             return Text(WindowLayoutToIniText(L));
-         }},
         {oiLastFileCloseTerminate, u"標準", "a second window whose last document is closed: closed with it or left empty",
          [](OptionWindow& W) {
              W.T.App->WindowAddFileNew(true);
