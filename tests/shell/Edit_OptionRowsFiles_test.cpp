@@ -229,6 +229,15 @@ std::string GridOf(OptionWindow& W, bool Regular) {
     return S;
 }
 
+// Whether drawing the sample's emoji keeps their pictures in the folder (emptied first).
+std::string EmojiPicturesIn(OptionWindow& W, const std::string& Dir) {
+    fs::remove_all(Dir);
+    W.Grab();
+    const int32_t N = FileCount(Dir);
+    fs::remove_all(Dir);
+    return N > 0 ? "pictures kept" : "none kept";
+}
+
 // A query to the AI as the AI bar starts it, answered here without a connection: the service,
 // the model and the time limit of the request, or the message that stopped it.
 std::string AiQuery(OptionWindow& W, int32_t TicksBeforeLooking = 0) {
@@ -467,6 +476,14 @@ std::vector<OptionRow> FileAndDocumentRows() {
          [](OptionWindow& W) { return Compared(W); }},
         {oiDiffIsDeleteVisible, u"標準", "the comparison written: the deleted characters kept in it",
          [](OptionWindow& W) { return Compared(W); }},
+        {oiEmojiCashFilePath, u"標準", "the folder the pictures of drawn emoji are kept in",
+         [](OptionWindow& W) { return EmojiPicturesIn(W, RunFolder("emoji")); }, ToFolder("emoji")},
+        {oiEmojiCashFileEnable, u"標準", "the pictures of drawn emoji kept in their folder",
+         [](OptionWindow& W) {
+             W.O().EmojiCashFilePath = Utf8ToString(RunFolder("emoji-enable"));
+             W.O().Reflect();
+             return EmojiPicturesIn(W, RunFolder("emoji-enable"));
+         }},
         // ---- New documents ----------------------------------------------------------------------
         {oiNewFileStyle, u"標準", "the style a new document opens in",
          [](OptionWindow& W) {
@@ -591,7 +608,7 @@ std::vector<OptionWithoutEffect> FileAndDocumentWithoutEffect() { return {}; }
 
 TEST(OptionRows, FilesAndDocument) {
     CheckOptionRows(FileAndDocumentRows());
-    for (const char* Name : {"documents", "backup", "trash", "diary", "pdf", "fileoption", "image"}) fs::remove_all(RunFolder(Name));
+    for (const char* Name : {"documents", "backup", "trash", "diary", "pdf", "fileoption", "image", "emoji", "emoji-enable"}) fs::remove_all(RunFolder(Name));
 }
 
 // ---- A restart ----------------------------------------------------------------------------------
