@@ -24,6 +24,7 @@
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
+#include "editing/Unit_ChatGpt.h"
 #include "layout/Edit_WorkPlace.h"
 
 class TWinBase;
@@ -173,6 +174,11 @@ public:
     bool AiTimeoutFlag() const { return FAiTimeoutFlag; }
     // The key of a service (the user information's); the window sets it.
     std::function<String(TAiKind)> OnAiApiKey;
+    // The asking itself, on the query's worker thread; empty: the service over the network. A
+    // test puts its own here to see the request without a connection.
+    std::function<RAiAnswer(TAiKind Kind, const String& Model, const String& Prompt, int32_t LimitSeconds,
+                            const std::atomic<bool>* Stop)>
+        OnAiAsk;
     // The window's seconds timer of a query (started with it, stopped when it ends); its tick is
     // RefreshAiTimeCount.
     std::function<void()> OnAiTimerStart, OnAiTimerStop;

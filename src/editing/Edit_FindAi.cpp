@@ -216,8 +216,9 @@ void TEditFind::AiExecute(int32_t AiPromptIndex) {
     if (OnAiTimerStart) OnAiTimerStart();
     std::weak_ptr<bool> Alive = FAlive;
     // The worker holds only the request and the flag; it is never waited for.
-    std::thread([this, Request, Alive] {
-        const RAiAnswer A = Request->Kind == akChatGpt
+    std::thread([this, Request, Alive, Ask = OnAiAsk] {
+        const RAiAnswer A = Ask ? Ask(Request->Kind, Request->Model, Request->Prompt, Request->LimitSeconds, &Request->Stop)
+                            : Request->Kind == akChatGpt
                                 ? AskChatGpt(Request->Model, Request->ApiKey, Request->Prompt, Request->LimitSeconds,
                                              &Request->Stop)
                                 : AskGemini(Request->Model, Request->ApiKey, Request->Prompt, Request->LimitSeconds,

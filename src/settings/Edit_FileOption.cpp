@@ -151,6 +151,8 @@ bool TEditFileOption::WriteIniFileOption() {
     int error = 0;
     if (FIniFile->UpdateFile(&error)) {
         FWriteFailureReported = false;
+        // The file is there now: what it holds (the keywords) shows without a reopening.
+        FIniFileExists = true;
         return true;
     }
     // The bookmarks and the rest would be gone at the next opening without a word: the writer
@@ -235,12 +237,10 @@ void TEditFileOption::SetValue(TOptionIndex OptionIndex, const RValue& Value) {
     case oiScenarioPageTime: ScenarioPageTime = Value.N; break;
     case oiScenarioTitleTime: ScenarioTitleTime = Value.N; break;
     case oiDocumentDeadlineGenkoPaperCount: DocumentDeadlineGenkoPaperCount = Value.F; break;
-    case oiKeyword:
-        if (!Value.S.empty()) FKeyword->SetText(Value.S);
-        break;
-    case oiBookmark:
-        if (!Value.S.empty()) ReadBookmarks(*FBookmark, Value.S);
-        break;
+    // An empty text is no keyword and no bookmark: the settings bar's emptied field and the
+    // defaults a reused option starts from clear the lists.
+    case oiKeyword: FKeyword->SetText(Value.S); break;
+    case oiBookmark: ReadBookmarks(*FBookmark, Value.S); break;
     case oiSidebarVisibleOfFile: SidebarVisibleOfFile = Value.B; break;
     case oiSidebarKindOfFile:
         SidebarKindOfFile = Value.N >= 0 && Value.N < TSidebarKindCount ? static_cast<TSidebarKind>(Value.N) : sbFile;

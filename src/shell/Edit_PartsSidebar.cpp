@@ -29,6 +29,7 @@
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
+#include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
@@ -562,6 +563,16 @@ void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValu
     // built-in record, and the next change stored that record over the writer's style.
     if (OptionIndex == oiStyleName) {
         RenameWindowStyle(AValue.S);
+        if (Sidebar) Sidebar->RefreshPanelOptionItem();
+        return;
+    }
+    // The document's style is the one its window shows, and every change writes the window's
+    // style name back into the document: a name given here switches the window to that style,
+    // as a pick on the style tab does (an empty name is the first built-in style, as a document
+    // without a style of its own opens in; a name no style has changes nothing).
+    if (OptionIndex == oiFileStyleName) {
+        const String Name = AValue.S.empty() ? String(DefaultStyleNames[0]) : AValue.S;
+        if (FWin->CurrentTextFile && AppOption().StyleList().ExistsStyleNameAll(Name)) ChangeAppOptionStyleSelect(Name);
         if (Sidebar) Sidebar->RefreshPanelOptionItem();
         return;
     }
