@@ -846,8 +846,10 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
         Info.Kind = akRubi;
         if (En - St - 1 > 0) Info.Text = View(S).substr(static_cast<size_t>(St), static_cast<size_t>(En - St - 1));
         if (Bar > 0 && (PreviousSpanStart == 0 || Bar > PreviousSpanStart)) {
+            // The base ends at its last shown element: a note closing it ("｜ルビ※［＃米印］《るび》")
+            // is drawn as the character before it, and a reading hung on a hidden "］" is never drawn.
             Info.TargetStartElement = Bar + 1;
-            Info.TargetEndElement = St - 1;
+            Info.TargetEndElement = Steps.ShownOrFirst(St - 1);
         } else {
             const int32_t End = Steps.ShownOrFirst(St - 1);
             if (End < 1) continue;
