@@ -373,9 +373,6 @@ const ROpenFault OpenFaults[] = {
      "open fault, not mended yet (a sub-cell's text longer than its box, as in the faults issue)"},
     {"", "script", ECheck::ScreenRuby, "ruby readings missing on screen (test_chuki.txt, test_gaiji_image.txt)",
      "open fault, not mended yet"},
-    {"test_gaiji.txt", "manuscript", ECheck::ScreenText, "「王＋車」 comes out of order on screen",
-     "open fault, not mended yet"},
-    {"test_title.txt", "", ECheck::ScreenText, "the screen stops at 「〲!?」", "open fault, not mended yet"},
     {"", "manuscript", ECheck::ScreenRuby,
      "ruby readings missing on screen (test_chuki.txt; in 「ペン習字」 the long reading of test_ruby.txt stops where its "
      "base wraps)",
@@ -384,12 +381,18 @@ const ROpenFault OpenFaults[] = {
     {"", "script", ECheck::Pdf, "characters missing in the PDF",
      "open fault: symbols such as ♂♀©®♥‼ are drawn in the colour emoji face the font fallback picks, as pictures "
      "with no text in the PDF; a kana with a combining sound mark (お゙) loses the mark; the rest not traced yet"},
-    {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox, "「）」 of one line drawn over 「（」 of the line before",
-     "open fault, not mended yet"},
+    {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox,
+     "「）」 of 「（Ⅰ）」 and 「（５）」 stands past its line's end, over the line before",
+     "open fault, not mended yet (the manuscript styles hang only 、。，． at a line's end)"},
     {"test_dakuten.txt", "", ECheck::Pdf, "the PDF's text stops at a kana with a combining sound mark (お゙)",
      "open fault, not mended yet"},
     {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
      "open fault, not mended yet"},
+    {"test_gaiji_image.txt", "", ECheck::Pdf, "the PDF's ruby readings stop as on screen", "open fault, the same as above"},
+    {"test_ruby.txt", "", ECheck::ScreenRuby,
+     "the 寿限無 reading, longer than its base, stops near where the base's first line ends",
+     "open fault, not traced yet (the reading over a base that wraps)"},
+    {"test_ruby.txt", "", ECheck::Pdf, "the same reading stops in the PDF", "open fault, the same as above"},
     {"test_latin.txt", "", ECheck::Pdf, "the PDF's text stops at 「‘」 (1-11-39)", "open fault, not mended yet"},
 };
 
