@@ -14,7 +14,9 @@
 // malformed header cannot switch the notation off for the whole document.
 // Bar-less ruby takes the word before "《" as the reader sees it: never back over the hidden ruby
 // or note before it, over accent notation's hidden signs, and a "※" gaiji with a 「」 description
-// and a code counts as one kanji. Plain text removes ruby exactly as the view hides it.
+// and a code counts as one kanji. Ruby after a bar, and bar-less ruby alike, end their base at
+// its last shown element, so a base closing with a note hangs its reading on what is drawn.
+// Plain text removes ruby exactly as the view hides it.
 // Records view the string they were read from (or, for an annotation whose codes were replaced,
 // the array's own text table): the caller keeps both alive while it reads records.
 // From 64K elements on, the mask of the last such paragraph is kept per thread with a copy of its
