@@ -14,7 +14,9 @@
 // malformed header cannot switch the notation off for the whole document.
 // Bar-less ruby takes the word before "《" as the reader sees it: never back over the hidden ruby
 // or note before it, over accent notation's hidden signs, and a "※" gaiji with a 「」 description
-// and a code counts as one kanji. Plain text removes ruby exactly as the view hides it.
+// and a code counts as one kanji. Ruby after a bar, and bar-less ruby alike, end their base at
+// its last shown element, so a base closing with a note hangs its reading on what is drawn.
+// Plain text removes ruby exactly as the view hides it.
 // Records view the string they were read from (or, for an annotation whose codes were replaced,
 // the array's own text table): the caller keeps both alive while it reads records.
 // From 64K elements on, the mask of the last such paragraph is kept per thread with a copy of its
@@ -846,8 +848,10 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
         Info.Kind = akRubi;
         if (En - St - 1 > 0) Info.Text = View(S).substr(static_cast<size_t>(St), static_cast<size_t>(En - St - 1));
         if (Bar > 0 && (PreviousSpanStart == 0 || Bar > PreviousSpanStart)) {
+            // The base ends at its last shown element: a note closing it ("｜ルビ※［＃米印］《るび》")
+            // is drawn as the character before it, and a reading hung on a hidden "］" is never drawn.
             Info.TargetStartElement = Bar + 1;
-            Info.TargetEndElement = St - 1;
+            Info.TargetEndElement = Steps.ShownOrFirst(St - 1);
         } else {
             const int32_t End = Steps.ShownOrFirst(St - 1);
             if (End < 1) continue;

@@ -653,6 +653,9 @@ TEST(AozoraMarkup, RubyBaseOverAccentsAndGaiji) {
         // Other notes and the ruby before still end the word.
         {u"漢［＃注］字《じ》", {{akRubi, 6, 6}}},
         {u"漢《かん》" + Gaiji + u"《きえん》", {{akRubi, 1, 1}, {akRubi, 6, 6}}},
+        // A bar's base ends at the gaiji it closes with: its reading hangs on the drawn "※".
+        {u"｜ルビ※［＃米印］《るび》", {{akRubi, 2, 4}}},
+        {u"｜漢" + Gaiji + u"《かんきえん》", {{akRubi, 2, 3}}},
     };
     for (const Case& C : Cases) ExpectInfos(GetAozoraRubiInfos(C.S, HiddenOf(C.S)), C.Expected, C.S);
 }
@@ -930,6 +933,7 @@ APlainInfo RubiInfos(const String& S, const ABoolean& H) {
         if (Bar != String::npos && (PreviousSpanStart == 0 || static_cast<int32_t>(Bar) + 1 > PreviousSpanStart)) {
             Info.Start = static_cast<int32_t>(Bar) + 2;
             Info.End = St - 1;
+            while (Info.End >= 2 && Hid(H, Info.End)) --Info.End;
         } else {
             int32_t End = St - 1;
             while (End >= 2 && Hid(H, End)) --End;

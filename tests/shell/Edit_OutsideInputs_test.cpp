@@ -371,22 +371,28 @@ const ROpenFault OpenFaults[] = {
      "open fault, the same cause as in test_wrc.txt"},
     {"", "script", ECheck::ScreenBox, "lines of a script's table drawn over each other (test_chapter.txt)",
      "open fault, not mended yet (a sub-cell's text longer than its box, as in the faults issue)"},
-    {"", "script", ECheck::ScreenRuby, "ruby readings missing on screen (test_ruby.txt)", "open fault, not mended yet"},
-    {"test_gaiji.txt", "manuscript", ECheck::ScreenText, "「王＋車」 comes out of order on screen",
+    {"", "script", ECheck::ScreenRuby, "ruby readings missing on screen (test_chuki.txt, test_gaiji_image.txt)",
      "open fault, not mended yet"},
-    {"test_title.txt", "", ECheck::ScreenText, "the screen stops at 「〲!?」", "open fault, not mended yet"},
-    {"", "manuscript", ECheck::ScreenRuby, "ruby readings missing on screen", "open fault, not mended yet"},
-    {"", "manuscript", ECheck::Pdf, "characters or ruby readings missing in the PDF", "open fault, not mended yet"},
-    {"", "script", ECheck::Pdf, "characters missing in the PDF", "open fault, not mended yet"},
-    {"", "manuscript", ECheck::PdfNotation, "notes or ruby marks left in the PDF's text", "open fault, not mended yet"},
-    {"", "script", ECheck::PdfNotation, "notation marks left in the PDF's text (test_title.txt, test_bouten.txt)",
+    {"", "manuscript", ECheck::ScreenRuby,
+     "ruby readings missing on screen (test_chuki.txt; in 「ペン習字」 the long reading of test_ruby.txt stops where its "
+     "base wraps)",
      "open fault, not mended yet"},
-    {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox, "「）」 of one line drawn over 「（」 of the line before",
-     "open fault, not mended yet"},
+    {"", "manuscript", ECheck::Pdf, "characters or ruby readings missing in the PDF", "open fault, the same causes as below"},
+    {"", "script", ECheck::Pdf, "characters missing in the PDF",
+     "open fault: symbols such as ♂♀©®♥‼ are drawn in the colour emoji face the font fallback picks, as pictures "
+     "with no text in the PDF; a kana with a combining sound mark (お゙) loses the mark; the rest not traced yet"},
+    {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox,
+     "「）」 of 「（Ⅰ）」 and 「（５）」 stands past its line's end, over the line before",
+     "open fault, not mended yet (the manuscript styles hang only 、。，． at a line's end)"},
     {"test_dakuten.txt", "", ECheck::Pdf, "the PDF's text stops at a kana with a combining sound mark (お゙)",
      "open fault, not mended yet"},
     {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
      "open fault, not mended yet"},
+    {"test_gaiji_image.txt", "", ECheck::Pdf, "the PDF's ruby readings stop as on screen", "open fault, the same as above"},
+    {"test_ruby.txt", "", ECheck::ScreenRuby,
+     "the 寿限無 reading, longer than its base, stops near where the base's first line ends",
+     "open fault, not traced yet (the reading over a base that wraps)"},
+    {"test_ruby.txt", "", ECheck::Pdf, "the same reading stops in the PDF", "open fault, the same as above"},
     {"test_latin.txt", "", ECheck::Pdf, "the PDF's text stops at 「‘」 (1-11-39)", "open fault, not mended yet"},
 };
 
@@ -454,6 +460,13 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
         }
         EXPECT_EQ(NotationLeft(Screen, V, false), "") << "screen";
 
+        // A style without paper of its own prints in the print style it names (as 「原稿用紙」 and
+        // 「アフレコ台本」 name 「A4印刷」); a print style that does not read the notation prints the
+        // source as it stands, notes and all.
+        const RWorkStyle& Shown = Work.WorkStyle;
+        const String PrintedName =
+            Shown.UsePrintStyle && !Shown.PaperVisible && !Shown.PrintStyleName.empty() ? Shown.PrintStyleName : Style;
+        const RWorkStyle Printed = AppOption().StyleList().GetWinStyle(PrintedName).WorkStyles[wpMain];
         const std::string Pdf = W.Path("outside.pdf");
         bool Asked = true;
         {
@@ -469,7 +482,11 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
         ASSERT_TRUE(std::filesystem::exists(Pdf));
         const String Written = Normalised(Utf8ToString(CommandOutput("pdftotext -raw -enc UTF-8 " + Quoted(Pdf) + " -")));
         if (!Checked(ECheck::Pdf)) {
-        } else if (Work.WorkStyle.PartitionCount > 1 || Work.WorkStyle.CellEnable) {
+        } else if (!Printed.AozoraMarkupEnable) {
+            const String Plain = Normalised(Source);
+            const size_t HeldPdf = InOrder(Plain, Written);
+            EXPECT_EQ(HeldPdf, Plain.size()) << "PDF in 「" << U8(PrintedName) << "」: " << StopsAt(Plain, HeldPdf);
+        } else if (Printed.PartitionCount > 1 || Printed.CellEnable) {
             // The partitions (or cells) of a page come in the order they are drawn: every
             // character is there.
             std::map<Char, int> Missing;
@@ -485,7 +502,7 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
             const size_t HeldPdfRuby = InOrder(V.Readings, Written);
             EXPECT_EQ(HeldPdfRuby, V.Readings.size()) << "PDF ruby: " << StopsAt(V.Readings, HeldPdfRuby);
         }
-        if (Checked(ECheck::PdfNotation)) {
+        if (Checked(ECheck::PdfNotation) && Printed.AozoraMarkupEnable) {
             EXPECT_EQ(NotationLeft(Written, V, true), "") << "PDF";
         }
     }
