@@ -223,8 +223,12 @@ void RViewChar::ReflectValues(const RViewCharValue& V) {
 
 bool RViewChar::HorizontalWritingOnVertical(bool Vertical, bool IsGDI, bool /*IsMeiryo*/) const {
     if (!Vertical) return false;
+    // A letter with combining marks is drawn as its letter is: a full-width one upright in one
+    // piece, a half-width one lying in the column like the letters around it, its marks turned
+    // with it (set across, an accented Latin letter stood upright among letters on their sides,
+    // its accent over the cell before it).
     return Status.Contains(csVerticalRow) || (IsGDI && (Status.Contains(csSurrogate) || Status.Contains(csEmoji))) ||
-           Status.Contains(csCombining) || Status.Contains(csGreece);
+           (Status.Contains(csCombining) && !Status.Contains(csHankaku)) || Status.Contains(csGreece);
 }
 
 int32_t RViewChar::GetKanbunSpaceCharLength(bool Vertical) const {

@@ -511,7 +511,10 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
     const RWrapOption& O = WrapOption;
     const int32_t Len = Length(S);
     if (Width <= 0) return AInteger();
-    if (2 * Len <= Width - IndentHankakuLength) return AInteger{Len};
+    // The most columns one element takes: two, or in a proportional font a half-width glyph's
+    // drawn width, which may pass a full-width cell (MaxElementColumns).
+    const int32_t MostColumns = MaxElementColumns();
+    if (MostColumns * Len <= Width - IndentHankakuLength) return AInteger{Len};
     RParagraph P(S, HiddenElements);
     const RMarkupStatus& M = O.MarkupStatus;
     // Markup is read once per paragraph; own tags only when the quick test finds a tag that can
@@ -574,7 +577,7 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
         const int32_t W = LineWidth(Line);
         if (Start < 1) return 0;
         if (W < 1) return -1;
-        if (W >= 2 * (Len - Start + 1)) return Len - Start + 1;
+        if (W >= MostColumns * (Len - Start + 1)) return Len - Start + 1;
         int32_t Tail = GetFixedPitchTailElement(P, Start, W);
         // A character wider than the line still forms a line of its own.
         if (Tail < Start) Tail = FirstCharTail(S, Start, P.Hidden);
@@ -595,6 +598,14 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
     if (Start < 1) return 0;
     const int32_t Tab = O.TabLength;
     int32_t Col = 1;  // the column where the next character begins
+    // A proportional font draws a run of half-width characters at their glyphs' widths, each
+    // followed by the character space: the run takes the columns its drawn length covers, counted
+    // up to whole columns from where it began (one column each would let a run of "W" stand far
+    // past the line's end).
+    const bool DrawnWidths = !O.FixedPitch && Measure != nullptr && O.HankakuCharWidth + O.HalfCharSpace > 0;
+    const int32_t ColumnPitch = O.HankakuCharWidth + O.HalfCharSpace;
+    int32_t RunCol = 0;     // the column a run of half-width characters began at (0: no run)
+    int64_t RunPixels = 0;  // the run's drawn length so far
     int32_t Idx = Start;
     int32_t Tail = 0;
     RWarichuPart Warichu;
@@ -607,8 +618,10 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
             Col += 2 * Steps;
             Idx += Steps;
             Tail = Idx - 1;
+            RunCol = 0;
         } else {
             if (!P.Hidden.At(Idx)) {
+                bool HalfWidth = false;
                 RSmallCharInfoForCharSize Info;
                 if (P.NeedInfo) Info = SmallCharInfo(P, Idx);
                 if (O.Vertical && Info.Kind == sckVerticalRow && Info.No == 1) {
@@ -624,12 +637,23 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
                 } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0) {
                     Col += Col % Tab == 0 ? 1 : Tab - Col % Tab + 1;
                 } else if (IsHankakuQuick(S, P.Len, Idx)) {
-                    Col += 1;
+                    HalfWidth = true;
+                    if (DrawnWidths) {
+                        if (RunCol == 0) RunCol = Col, RunPixels = 0;
+                        RunPixels += Measure->TextDrawWidth(GetCharAtElement(S, Idx), O.FontName, O.FontHeight,
+                                                            O.Vertical) +
+                                     O.CharSpace;
+                        Col = RunCol + std::max<int32_t>(1, static_cast<int32_t>((RunPixels + ColumnPitch - 1) / ColumnPitch));
+                    } else {
+                        Col += 1;
+                    }
                 } else if (int32_t Part; O.KutotenKagikakkoEnable && (Part = GetKutenKakkoPart(S, Idx)) > 0) {
                     Col += (O.FixedPitch || Part == 1) ? 1 : 2;
                 } else {
                     Col += 2;
                 }
+                // Any other character ends a run of half-width characters.
+                if (!HalfWidth) RunCol = 0;
             }
             Idx = NextCharQuick(S, P.Len, Idx, P.Hidden);
             if (Col <= Width + 1) Tail = Idx - 1;

@@ -193,6 +193,9 @@ private:
     AInteger BreakLines(RParagraph& P, const RBreakKey& Key, FLineLength&& LineLength);
 
     int32_t GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int32_t Width) const;
+    // The most half-width columns one element takes when lines break by a column count: two, or
+    // four in a proportional font, whose half-width glyphs take their drawn widths.
+    int32_t MaxElementColumns() const { return WrapOption.FixedPitch || Measure == nullptr ? 2 : 4; }
     int32_t GetProportionalLineLength(const RParagraph& P, int32_t Start, int32_t Width);
     int32_t GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, RSmallCharInfoForCharSize& Info);
     int32_t GetSmallCharDrawSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <fstream>
 #include <random>
 
 #include "LayoutTestWindow.h"
@@ -13,6 +14,7 @@
 #include "layout/Edit_Size.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_WorkView.h"
+#include "document/Unit_LineInfo.h"
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
 #include "parts/Parts_Label.h"
@@ -733,3 +735,93 @@ TEST(PaneState, FreeCaretOfAFixedPitchFontTakesItsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first Count paragraphs of a corpus novel (empty without the corpus).
+std::vector<String> CorpusParagraphs(const char* File, size_t Count) {
+    std::vector<String> Text;
+    std::ifstream In(std::string(VELLUMO_CORPUS) + "/aozora/" + File, std::ios::binary);
+    for (std::string Line; Text.size() < Count && std::getline(In, Line);) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        Text.push_back(Utf8ToString(Line));
+    }
+    return Text;
+}
+
+}  // namespace
+
+// Lines broken by a count of half-width columns in a proportional font (the PDF front matter):
+// a half-width character takes the columns its drawn width covers, so runs of Latin letters and
+// doubled closing marks stay in their partition on paper; only the hanging characters the style
+// allows stand past it. (Counted one column each, 20 "W" of 21 px ran 160 px past a 264 px
+// partition.)
+TEST(PaneRects, CountedProportionalLinesKeepTheirCharactersInThePartition) {
+    const PaperKept Kept;
+    std::vector<String> Text = CorpusParagraphs("hashire_merosu.txt", 120);
+    std::vector<String> Head = {String(40, u'W'),
+                                u"The quick brown fox jumps over the lazy dog, and WWW MMM mmm www again.",
+                                u"あいうえおWindows 11とmacOSとLinuxでABCDEFGHIJKLMNOPQRSTUVWXYZ。"};
+    // Doubled closing marks at every place near a line's end.
+    for (int32_t N = 14; N <= 24; ++N) Head.push_back(u"「" + String(N, u'あ') + u"。」」" + String(12, u'い') + u"。」」");
+    Text.insert(Text.begin(), Head.begin(), Head.end());
+    for (const char16_t* Style : {u"エクスポートPDF前付け_B5横向き縦書き", u"エクスポートPDF前付け_A4横向き縦書き",
+                                  u"エクスポートPDF前付け_B5横向き横書き", u"エクスポートPDF前付け_A4横向き横書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        LayoutTestWindow W(Style, Text, TRect{0, 0, 1200, 900});
+        const RWorkStyle& S = W.Work().WorkStyle;
+        ASSERT_TRUE(W.Now().PaperVisible);
+        ASSERT_EQ(S.WrapKind, wrLength);
+        ASSERT_FALSE(W.Now().FixedPitch);
+        TEditWorkView& View = *W.Work().View;
+        int32_t Lines = 0, Latin = 0;
+        for (const RPaperRects& P : W.Win.EditRect->WorksRects[wpMain].PapersRects)
+            for (const RPageRects& G : P.PagesRects)
+                for (const RPartitionRects& Q : G.PartitionsRects)
+                    for (int32_t I = 0; I < W.Now().LineCountInPartition && I < static_cast<int32_t>(Q.LinesRects.size()); ++I) {
+                        const RLineRects& L = Q.LinesRects[I];
+                        if (!L.Enable || L.PainLineNo < 0) continue;
+                        ++Lines;
+                        // The hanging characters at the line's end may stand past it.
+                        int32_t End = std::min(L.CharLength, static_cast<int32_t>(L.CharRects.size()) - 1);
+                        for (int32_t Hung = 0; Hung < S.WrapTailHangCharLength && End >= 1; ++Hung, --End) {
+                            const String C = View.GetViewChar(pnBody, L.PainLineNo, End).OneChar;
+                            if (C.size() != 1 || S.WrapHangStr.find(C[0]) == String::npos) break;
+                        }
+                        for (int32_t C = 1; C <= End; ++C) {
+                            const String Char = View.GetViewChar(pnBody, L.PainLineNo, C).OneChar;
+                            if (Char == u"W") ++Latin;
+                            EXPECT_TRUE(Inside(L.CharRects[C], Q.FPartitionRect))
+                                << "past the partition: line " << L.PainLineNo << ", " << C << " of " << L.CharLength
+                                << " (" << StringToUtf8(Char) << ")";
+                        }
+                    }
+        EXPECT_GT(Lines, 2);
+        EXPECT_GE(Latin, 40) << "the run of W on the pages checked";
+    }
+}
+
+// The styles that break by a column count in a fixed-pitch font break as they always did: the
+// line lengths of a corpus novel are those recorded (a change of the proportional count must
+// leave them alone).
+TEST(PaneRects, CountedFixedPitchLinesBreakAsRecorded) {
+    std::vector<String> Text = CorpusParagraphs("hashire_merosu.txt", 400);
+    if (Text.empty()) GTEST_SKIP() << "the corpus is absent";
+    Text.insert(Text.begin(), {String(40, u'W'), u"The quick brown fox jumps over the lazy dog, and WWW MMM mmm www again."});
+    const struct {
+        const char16_t* Style;
+        uint64_t Hash;
+    } Rows[] = {{u"原稿用紙印刷", 7728019037069194362ull},
+                   {u"台本印刷", 18288190342020694368ull},
+                   {u"原稿用紙印刷横書き", 7728019037069194362ull},
+                   {u"脚本", 15896516505093939606ull}};
+    for (const auto& R : Rows) {
+        LayoutTestWindow W(R.Style, Text, TRect{0, 0, 1200, 900});
+        ASSERT_TRUE(W.Now().FixedPitch) << StringToUtf8(R.Style);
+        ASSERT_EQ(W.Work().WorkStyle.WrapKind, wrLength);
+        const TLineInfoList& L = *W.Work().Analyze->LineInfoList();
+        uint64_t Hash = 14695981039346656037ull;
+        for (int32_t I = 0; I < L.Count(); ++I) Hash = (Hash ^ static_cast<uint64_t>(L.LineTextLength(I))) * 1099511628211ull;
+        EXPECT_EQ(Hash, R.Hash) << StringToUtf8(R.Style) << ": " << L.Count() << " lines";
+    }
+}

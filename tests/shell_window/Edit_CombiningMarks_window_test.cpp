@@ -77,12 +77,13 @@ TEST(CombiningMarksOnDisplay, MarkDrawnOnItsLetterInOneCell) {
             std::filesystem::temp_directory_path() / (V ? "vellumo_combining_vertical.png" : "vellumo_combining_horizontal.png");
         Image.SaveToPngFile(Utf8ToString(File.string()));
         std::printf("grab: %s\n", File.string().c_str());
-        // Each cell holds ink. Across, é holds more than the e before it (the caret stands at 夏):
-        // its accent is drawn in its cell. (Down the column a letter lying on its side does not yet
-        // carry its accent in its cell.)
+        // Each cell holds ink. é holds more than the e before it (the caret stands at 夏): its
+        // accent is drawn in its cell, across and down the column, where é lies on its side as e
+        // does; nothing is drawn between the two letters.
         for (int32_t I = 1; I <= 5; ++I) EXPECT_GT(InkIn(Screen, R, L.CharRects[I]), 0) << I;
-        if (!V) {
-            EXPECT_GT(InkIn(Screen, R, L.CharRects[3]), InkIn(Screen, R, L.CharRects[2]));
-        }
+        EXPECT_GT(InkIn(Screen, R, L.CharRects[3]), InkIn(Screen, R, L.CharRects[2]));
+        const TRect Gap = V ? TRect{R.Left, L.CharRects[2].Bottom, R.Right, L.CharRects[3].Top}
+                            : TRect{L.CharRects[2].Right, R.Top, L.CharRects[3].Left, R.Bottom};
+        EXPECT_EQ(InkIn(Screen, R, Gap), 0) << "ink between e and é";
     }
 }

@@ -166,7 +166,7 @@ TEST_P(PartialDrawWindow, ClicksTypingAndWheelShowAFreshRepaint) {
 // The document information showing the caret's line and column: after caret moves by keys (a
 // step within the line, a line down, a selection ended) the display shows the label's new place
 // at once, in the status bar, on the toolbar and on the file tab.
-TEST(PartialDrawWindowLabel, DISABLED_CaretPlaceLabelFollowsKeyMoves) {
+TEST(PartialDrawWindowLabel, CaretPlaceLabelFollowsKeyMoves) {
     if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
     for (const TPartsPlace Place : {ppOnStatusbar, ppOnToolbar, ppOnFileTab}) {
         SCOPED_TRACE(static_cast<int>(Place));
@@ -175,6 +175,9 @@ TEST(PartialDrawWindowLabel, DISABLED_CaretPlaceLabelFollowsKeyMoves) {
         TAppOption& O = X.T.App->Option();
         O.DocumentInfoPlace = Place;
         O.ToolbarVisible = true;
+        // A toolbar set on the file tab shows no parts of its own: the label stands on a toolbar
+        // of its own row.
+        O.ToolbarOnFileTab = Place != ppOnToolbar;
         O.StatusbarVisible = O.DocumentInfoVisible = true;
         ExecuteCommand(X.Win, cmChangeWorkStyle_DocumentInfoKindCaret);
         X.Win->ReflectWinStyle(true, false, false, false, true);
