@@ -274,6 +274,34 @@ int32_t TEditWorkAnalyze::GetHeadingBodyFontScale(int32_t StringNo) const {
     return L > 0 ? FHeadingInfoList->MaxOutlineLevel - L + 2 : 0;
 }
 
+int32_t TEditWorkAnalyze::LinesReach(const String& Text, const AInteger& Lengths, const RParagraphIndents& I,
+                                      const ABoolean& Hidden, int32_t FontScale) {
+    // In the breaker's units, as the width the sub-cell is broken at: columns on a fixed-pitch
+    // pane, else the breaker's measure (the printer's on a WYSIWYG pane) with its indents.
+    int32_t Reach = 0, Start = 1;
+    for (size_t L = 0; L < Lengths.size(); ++L) {
+        const int32_t Length = Lengths[L];
+        if (Length <= 0 || Start + Length - 1 > static_cast<int32_t>(Text.size())) break;
+        const String Part = Text.substr(static_cast<size_t>(Start - 1), static_cast<size_t>(Length));
+        int32_t Extent;
+        if (FPane->FixedPitch) {
+            Extent = (L == 0 ? I.TopHankaku : L == 1 ? I.SecondHankaku : I.Hankaku) + GetHankakuLength(Part);
+        } else {
+            ABoolean PartHidden;
+            if (!Hidden.empty()) {
+                PartHidden.push_back(false);  // element indexes are 1-based
+                for (int32_t E = Start; E < Start + Length; ++E)
+                    PartHidden.push_back(E < static_cast<int32_t>(Hidden.size()) && Hidden[static_cast<size_t>(E)]);
+            }
+            Extent = (L == 0 ? I.TopWrapSize : L == 1 ? I.SecondWrapSize : I.WrapSize) +
+                     FPane->Wrap->GetNoWrapDrawWidth(Part, FontScale, 0, PartHidden);
+        }
+        Reach = std::max(Reach, Extent);
+        Start += Length;
+    }
+    return Reach;
+}
+
 int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo) {
     const RWorkStyle& S = FPane->Style;
     const bool Cells = S.CellEnable && FCellInfoList;
@@ -301,10 +329,16 @@ int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t
     if (!Text.empty() || S.CellEnable) {
         int32_t Columns = 0, Pixels = 0;
         if (Cells) {
+            // A sub-cell's text stands beside the lines it annotates: it wraps in the room the
+            // cell leaves beyond them, not at the whole cell's width.
+            const bool Same = FSubCellTargetRowCol.RowNo == RowCol.RowNo && FSubCellTargetRowCol.ColNo == RowCol.ColNo;
+            const int32_t Reach = IsSubCell && Same ? FSubCellTargetReach : -1;
             if (FPane->FixedPitch)
-                Columns = FPane->CellFixedPitchHankakuLength(RowCol);
+                Columns = IsSubCell ? FPane->SubCellFixedPitchHankakuLength(RowCol, Reach)
+                                    : FPane->CellFixedPitchHankakuLength(RowCol);
             else
-                Pixels = FPane->CellProportionalDrawWidth(RowCol);
+                Pixels = IsSubCell ? FPane->SubCellProportionalDrawWidth(RowCol, Reach)
+                                   : FPane->CellProportionalDrawWidth(RowCol);
         }
         const int32_t StartNoteNumber = FPane->NoteEnable ? FStringInfoList.StartNoteNumber(StringNo) : 0;
         const AInteger Tails = FPane->Wrap->GetTailElements(Text, Pixels, Columns, I.TopHankaku, I.SecondHankaku,
@@ -317,6 +351,16 @@ int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t
             auto Top = [&](bool Mark) { return Mark ? First : -1; };
             auto Bottom = [&](bool Mark) { return Mark ? First + K - 1 : -1; };
             const RStringInfo* E = FStringInfoList.GetStringInfo(StringNo);
+            // The lines a sub-cell annotates come before its own strings: how far their text
+            // reaches is kept for the width the sub-cell's strings are broken at.
+            if (E != nullptr && E->IsSubCellTargetCellTop) {
+                FSubCellTargetRowCol = MakeRowCol(E->RowNo, E->ColNo, false);
+                FSubCellTargetReach = 0;
+                FInSubCellTarget = true;
+            }
+            if (E != nullptr && FInSubCellTarget && !IsSubCell)
+                FSubCellTargetReach = std::max(FSubCellTargetReach, LinesReach(Text, Tails, I, Hidden, FontScale));
+            if (E != nullptr && E->IsSubCellTargetCellBottom) FInSubCellTarget = false;
             if (E != nullptr && E->RowNo >= 0)
                 FCellInfoList->ReflectCellLineNo(E->RowNo, E->ColNo, Top(E->IsCellTop), Bottom(E->IsCellBottom),
                                                  Top(E->IsSubCellTargetCellTop), Bottom(E->IsSubCellTargetCellBottom),
@@ -342,6 +386,9 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
     const int32_t N = AnalyzedStringCount();
     FLineInfoList.SetCapacity(N + N / 2);
     FMaxLineCountOfChapter = FMaxDrawWidthOfNoWrapline = 0;
+    FSubCellTargetRowCol = RCellMarkupValues::EmptyRowCol();
+    FSubCellTargetReach = -1;
+    FInSubCellTarget = false;
     FPane->SetAnalyzing(true);
     if (S.WrapKind == wrNone) FPane->Wrap->SetMaxLengthOfParagraph(0);
     int32_t ChapterLines = 0, Total = 0;

@@ -65,6 +65,10 @@ public:
     // The wrap length (columns) / width (pixels) of a cell's column; 0: the pane's own width.
     virtual int32_t CellFixedPitchHankakuLength(const RRowCol&) { return 0; }
     virtual int32_t CellProportionalDrawWidth(const RRowCol&) { return 0; }
+    // The same for a cell's sub-cell, beside annotated lines whose text reaches Reach (columns /
+    // pixels, indent included; -1 when none are known).
+    virtual int32_t SubCellFixedPitchHankakuLength(const RRowCol&, int32_t /*Reach*/) { return 0; }
+    virtual int32_t SubCellProportionalDrawWidth(const RRowCol&, int32_t /*Reach*/) { return 0; }
     virtual void RefreshKaiPages(const AInteger&) {}
     virtual void RefreshEditStartEndStringNo() {}
     virtual void RefreshEditStartEndLineNo() {}
@@ -214,6 +218,14 @@ public:
 private:
     // Adds the lines of the string to Target (the line table, or lines staged for a replacement).
     int32_t AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo);
+    // How far the text of a string's lines (of the given lengths) reaches from the line start,
+    // indent included: columns on a fixed-pitch pane, the breaker's units otherwise.
+    int32_t LinesReach(const String& Text, const AInteger& Lengths, const RParagraphIndents& I,
+                       const ABoolean& Hidden, int32_t FontScale);
+    // The reach of the lines the last sub-cell target met annotates (SubCellTargetRowCol's cell).
+    RRowCol FSubCellTargetRowCol = RCellMarkupValues::EmptyRowCol();
+    int32_t FSubCellTargetReach = -1;
+    bool FInSubCellTarget = false;
     void RefreshBookmarks();
     String ViewLineTextOf(int32_t LineNo, bool WithoutHeadingHeader) const;
     // Count elements of the string from Index with the pane's markup removed and, with

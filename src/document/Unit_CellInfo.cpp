@@ -222,7 +222,7 @@ void TCellInfoList::RfreshCellInfosAfterAdd(int32_t RowNumberStartOffset) {
                 Spans[Col] = {RowNo, RowNo + C.RowConnectCount - 1};
                 LastSpanCol = static_cast<int32_t>(Col);
             } else {
-                MaxLines = std::max(MaxLines, C.CellLineCount());
+                MaxLines = std::max(MaxLines, C.NeededLineCount());
             }
             C.GinghamCheckToggle = (RowNo + static_cast<int32_t>(Col)) % 2 == 1;
         }
@@ -328,8 +328,10 @@ bool TCellInfoList::GinghamCheckToggle(int32_t RowNo, int32_t ColNo) const {
 bool TCellInfoList::IsSameCellLineCountAndSubCellLineCount(int32_t RowNo, int32_t ColNo) const {
     const RCellInfo* C = Cell(RowNo, ColNo);
     if (!C) return false;
-    const int32_t A = C->CellLineCount(), B = C->SubCellLineCount(), T = C->SubCellTargetLineCount();
-    return T >= B ? A == T : B >= A;
+    // The sub-cell spans the whole cell when it stands beside all the cell's lines: a sub-cell
+    // longer than those lines grows the cell (NeededLineCount) rather than running over the
+    // cell's later lines, so it never spans a cell with lines outside its target.
+    return C->CellLineCount() == C->SubCellTargetLineCount();
 }
 
 // A cell whose lines are not known yet (start line -1) holds no line here and below: else a

@@ -14,6 +14,7 @@
 // covered by cells that span rows and sets the row heights; the line pass enters the view lines
 // of each cell. Every query answers a missing row or column with a fixed value.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -96,6 +97,13 @@ struct RCellInfo {
         return HasText() ? SubCellTargetEndLineNo - SubCellTargetStartLineNo + 1 : 0;
     }
     bool SubCellExists() const { return SubCellStartStringNo >= 0; }
+    // The lines the cell needs along its row: its own, and more where its sub-cell runs longer
+    // than the lines it stands beside (the lines after those follow the sub-cell's end).
+    int32_t SubCellOverrunLineCount() const {
+        if (!SubCellExists() || SubCellStartLineNo < 0 || SubCellTargetStartLineNo < 0) return 0;
+        return std::max(0, SubCellLineCount() - SubCellTargetLineCount());
+    }
+    int32_t NeededLineCount() const { return CellLineCount() + SubCellOverrunLineCount(); }
     bool Equal(const RCellInfo& Cell) const;
 };
 

@@ -52,6 +52,8 @@
 #include <climits>
 #include <cmath>
 
+#include "document/Unit_CellInfo.h"
+#include "document/Unit_ViewChar.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "drawing/Unit_ReturnEofTab.h"
@@ -752,4 +754,43 @@ int32_t RWorkSize::GetCellProportionalDrawWidth(const RRowCol& RowCol) const {
     if (!FWork || FWork->Now.FixedPitch) return 0;
     const TCellSizes& Sizes = FCellSizesOnPrinter.empty() ? FCellSizes : FCellSizesOnPrinter;
     return RowCol.ColNo >= 0 && RowCol.ColNo < static_cast<int32_t>(Sizes.size()) ? Sizes[RowCol.ColNo].CellWrapSize : 0;
+}
+
+int32_t RWorkSize::SubCellWrapSize(const RRowCol& RowCol, int32_t ReachSize, bool Printer) const {
+    const TCellSizes& Sizes = Printer ? FCellSizesOnPrinter : FCellSizes;
+    if (RowCol.ColNo < 0 || RowCol.ColNo >= static_cast<int32_t>(Sizes.size())) return 0;
+    const RCellSize& C = Sizes[RowCol.ColNo];
+    const RWorkNow& N = FWork->Now;
+    const RWorkStyle& S = FWork->WorkStyle;
+    const TCellInfoList* Cells = FWork->Analyze ? FWork->Analyze->CellInfoList() : nullptr;
+    const float Ratio = Cells ? Cells->SubCellSizeRatio(RowCol.RowNo, RowCol.ColNo) : 0.0f;
+    // What lies before the sub-cell, as the cell's rectangles place it.
+    int32_t Before = 0;
+    if (Ratio > 0) {
+        Before = C.CellSize - TruncPixels(C.CellSize * Ratio);
+    } else if (ReachSize >= 0) {
+        Before = (Printer ? N.LineTextHeadMarginOnPrinter : N.LineTextHeadMargin) + ReachSize +
+                 (Printer ? N.HalfRowSpaceOnPrinter : N.HalfRowSpace);
+        if (S.SymbolReturnVisible)
+            Before += Printer ? N.HalfCharSpaceOnPrinter + N.ReturnWidthOnPrinter : N.HalfCharSpace + N.ReturnWidth;
+    }
+    // At least one full-width character a line, as the cell's text has.
+    const int32_t Least = Printer ? N.CharWidthOnPrinter + N.CharSpaceOnPrinter : N.CharWidthCharSpaceWidth;
+    return std::max(C.CellWrapSize - Before, std::min(Least, C.CellWrapSize));
+}
+
+int32_t RWorkSize::GetSubCellFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Reach) const {
+    if (!FWork || !FWork->Now.FixedPitch) return 0;
+    const bool Printer = !FCellSizesOnPrinter.empty() && DrawPlatform != dpPrint;
+    const RWorkNow& N = FWork->Now;
+    const int32_t Pitch = Printer ? N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter
+                                  : N.HankakuCharWidth + N.HalfCharSpace;
+    if (Pitch <= 0) return 0;
+    // The breaker lays at least eight columns a line on a fixed-pitch pane.
+    return std::max(SubCellWrapSize(RowCol, Reach >= 0 ? Reach * Pitch : -1, Printer) / Pitch, 8);
+}
+
+int32_t RWorkSize::GetSubCellProportionalDrawWidth(const RRowCol& RowCol, int32_t Reach) const {
+    if (!FWork || FWork->Now.FixedPitch) return 0;
+    return SubCellWrapSize(RowCol, Reach, !FCellSizesOnPrinter.empty());
 }

@@ -76,6 +76,14 @@ struct RWorkSize {
     int32_t GetCellIntervalSize(int32_t Index) const;
     int32_t GetFixedPitchHankakuLength(const RRowCol& RowCol) const;
     int32_t GetCellProportionalDrawWidth(const RRowCol& RowCol) const;
+    // The room of a sub-cell's text: its cell's, less what lies before the sub-cell across the
+    // row (a share of the cell set by the markup, or the annotated lines' text reaching Reach with
+    // its line-end mark and half a row space). Columns / pixels as the two above.
+    int32_t GetSubCellFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Reach) const;
+    int32_t GetSubCellProportionalDrawWidth(const RRowCol& RowCol, int32_t Reach) const;
+
+private:
+    int32_t SubCellWrapSize(const RRowCol& RowCol, int32_t ReachSize, bool Printer) const;
 };
 
 class TEditSize {

@@ -410,6 +410,14 @@ int32_t TWork::CellProportionalDrawWidth(const RRowCol& RowCol) {
     return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetCellProportionalDrawWidth(RowCol) : 0;
 }
 
+int32_t TWork::SubCellFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Reach) {
+    return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetSubCellFixedPitchHankakuLength(RowCol, Reach) : 0;
+}
+
+int32_t TWork::SubCellProportionalDrawWidth(const RRowCol& RowCol, int32_t Reach) {
+    return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetSubCellProportionalDrawWidth(RowCol, Reach) : 0;
+}
+
 RParagraphIndents TWork::GetParagraphIndents(int32_t StringNo, const String& S, bool ScriptIndentEnable,
                                              bool IsSubCell, const RIndent& Indent, const ABoolean&) {
     const RParagraphIndentLengths L = GetParagraphIndentHankakuLengths(*this, StringNo, S, ScriptIndentEnable, IsSubCell, Indent);

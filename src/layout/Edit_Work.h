@@ -137,6 +137,8 @@ public:
                                           const RIndent& Indent, const ABoolean& Hidden) override;
     int32_t CellFixedPitchHankakuLength(const RRowCol& RowCol) override;
     int32_t CellProportionalDrawWidth(const RRowCol& RowCol) override;
+    int32_t SubCellFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Reach) override;
+    int32_t SubCellProportionalDrawWidth(const RRowCol& RowCol, int32_t Reach) override;
     // The analysis's view of the edit range and pages: the pane's range keeper (StartEnd).
     void RefreshKaiPages(const AInteger& Ai) override;
     void RefreshEditStartEndStringNo() override;

@@ -78,11 +78,13 @@ void GlyphMetrics(const RWorkNow& N, int32_t LineHeight, int32_t& FontHeight, in
 }
 
 // Lays view lines First .. Last of a cell (or sub-cell) out in Text, the first pitch box starting
-// at Start along the line axis; every box moves a further Shift along the line axis first.
-// Without Full a line keeps only its numbers, pitch box and glyph band: enough for the line
-// lookups and the row's line rectangles, without placing its characters.
+// at Start along the line axis; every box moves a further Shift along the line axis first, and
+// the lines after line GapAfter a further Gap (the sub-cell's lines that run past the lines it
+// stands beside). Without Full a line keeps only its numbers, pitch box and glyph band: enough
+// for the line lookups and the row's line rectangles, without placing its characters.
 void LayCellLines(TWinBase* Win, TWork* Work, const TRect& Block, const TRect& Text, int32_t Start, int32_t First,
-                  int32_t Last, int32_t LineHeight, int32_t Shift, bool Full, ALinesRects& Lines) {
+                  int32_t Last, int32_t LineHeight, int32_t Shift, bool Full, ALinesRects& Lines,
+                  int32_t GapAfter = -1, int32_t Gap = 0) {
     Lines.clear();
     if (!Work || !Work->Analyze || First < 0 || Last < First) return;
     const bool Vertical = IsVertical(Work);
@@ -95,6 +97,7 @@ void LayCellLines(TWinBase* Win, TWork* Work, const TRect& Block, const TRect& T
     int32_t P = Start;
     for (int32_t LineNo = First; LineNo <= Last; ++LineNo) {
         TRect A = Text, G = Text;
+        if (LineNo == GapAfter + 1 && GapAfter >= 0) P += Vertical ? -Gap : Gap;
         if (Vertical) {
             P -= Shift;
             A.Right = P;
@@ -329,13 +332,19 @@ void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const T
         const int32_t Shift = WysiwygRest != 0 && Joined > 1 && LineCount > 0 ? Joined * WysiwygRest / LineCount : 0;
         int32_t First, Last;
         Cells->GetCellStartEndLineNo(RowNo, C, First, Last);
-        LayCellLines(FWin, FWork, Cell.FCellRect, T, Start, First, Last, LineHeight, Shift, Full, Cell.LinesRects);
+        // The cell's lines after those its sub-cell stands beside follow the sub-cell's end.
+        int32_t TargetStart = -1, TargetEnd = -1;
+        Cells->GetSubCellTargetLineNo(RowNo, C, TargetStart, TargetEnd);
+        const RRowInfo* RowInfo = Cells->Row(RowNo);
+        const int32_t Overrun = RowInfo && C < static_cast<int32_t>(RowInfo->CellInfos.size())
+                                    ? RowInfo->CellInfos[static_cast<size_t>(C)].SubCellOverrunLineCount()
+                                    : 0;
+        LayCellLines(FWin, FWork, Cell.FCellRect, T, Start, First, Last, LineHeight, Shift, Full, Cell.LinesRects,
+                     Overrun > 0 ? TargetEnd : -1, Overrun * LineHeight);
         if (!Cells->SubCellExists(RowNo, C)) continue;
 
         // The sub-cell begins across the row beyond the text of the lines it annotates: at a fixed
         // share of the cell, or just past the longest of those lines.
-        int32_t TargetStart = -1, TargetEnd = -1;
-        Cells->GetSubCellTargetLineNo(RowNo, C, TargetStart, TargetEnd);
         const int32_t AcrossSize = Vertical ? Height(Cell.FCellRect) : Width(Cell.FCellRect);
         const int32_t NearEdge = Vertical ? Cell.FCellRect.Top : Cell.FCellRect.Left;
         const float Ratio = Cells->SubCellSizeRatio(RowNo, C);
@@ -358,6 +367,14 @@ void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const T
                 SubStart = std::max(SubStart, Edge);
             }
         }
+        // Room for the shortest line the sub-cell's text was broken at (RWorkSize::SubCellWrapSize:
+        // one full-width character, eight columns on a fixed-pitch pane), also beside lines that
+        // fill the cell.
+        const RWorkNow& N = FWork->Now;
+        const int32_t Shortest = N.FixedPitch ? 8 * (N.HankakuCharWidth + N.HalfCharSpace) : N.CharWidthCharSpaceWidth;
+        const int32_t Least = Shortest + N.LineTextHeadMargin + (Size ? Size->GetCellIntervalSize(C) : 0) +
+                              (FWork->WorkStyle.SymbolReturnVisible ? N.HalfCharSpace + N.ReturnWidth : 0);
+        SubStart = std::max(NearEdge, std::min(SubStart, (Vertical ? Cell.FCellRect.Bottom : Cell.FCellRect.Right) - Least));
         for (int32_t L = TargetStart; L <= TargetEnd && L >= 0; ++L) {
             const int32_t I = L - First;
             if (I < 0 || I >= static_cast<int32_t>(Cell.LinesRects.size())) continue;

@@ -322,7 +322,18 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     int32_t Size = FontHeight;
     if ((Pain == pnBody || Pain == pnOnPrinter) && VC.FontScale != 0 && (!FixedPitch || S.FixedPitchFontScaleEnable)) {
         Size = static_cast<int32_t>(Size * N.FontSizeRatios.GetFontSizeRatio(VC.FontScale));
-        if (FixedPitch) (Vertical ? X : Y) -= (Size - FontHeight) / 2;
+        if (FixedPitch) {
+            // Fixed pitch keeps every character one pitch wide (line breaking counts columns and
+            // the size table gives the pitch), so a scaled glyph stays centred on its cell, both
+            // across and along the line, and grows at most to fill its pitch: its cell and the
+            // gap after it. Drawn from the cell's start it overlapped the next character, or left
+            // a gap after a reduced one.
+            const int32_t Space = N.FontHeight > 0 ? N.CharSpace * FontHeight / N.FontHeight : 0;
+            Size = std::min(Size, FontHeight + Space);
+            const int32_t Growth = Size - FontHeight;
+            (Vertical ? X : Y) -= Growth / 2;
+            (Vertical ? Y : X) -= (VC.Hankaku() ? Growth / 2 : Growth) / 2;
+        }
     }
     switch (VC.SmallChar.Kind) {
         case sckVerticalRow:

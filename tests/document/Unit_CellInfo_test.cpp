@@ -176,8 +176,10 @@ TEST(CellInfoTest, LinesOfCells) {
     T.RfreshCellInfosAfterAdd(0);
     EXPECT_EQ(T.CellLineCount(0, 0), 3);
     EXPECT_EQ(T.SubCellLineCount(0, 0), 3);
-    EXPECT_EQ(T.RowLineCount(0), 3);
-    EXPECT_TRUE(T.IsSameCellLineCountAndSubCellLineCount(0, 0));  // target 2 < sub 3 >= cell 3
+    // The sub-cell's third line runs past the two lines it stands beside: the row holds it, and
+    // the cell's line after those follows it, so the sub-cell does not span the whole cell.
+    EXPECT_EQ(T.RowLineCount(0), 4);
+    EXPECT_FALSE(T.IsSameCellLineCountAndSubCellLineCount(0, 0));
     int32_t R = 0, C = 0, S = 0, E = 0;
     T.LineNoToRowCol(4, R, C, S, E);
     EXPECT_EQ((AInteger{R, C, S, E}), (AInteger{0, 0, 3, 5}));
@@ -194,7 +196,7 @@ TEST(CellInfoTest, LinesOfCells) {
     S = E = 7;
     T.GetSubCellLineNo(0, 5, S, E);
     EXPECT_EQ((AInteger{S, E}), (AInteger{-1, -1}));
-    EXPECT_EQ(T.GetSizeToRowNo(0, 10, 2), 32);
+    EXPECT_EQ(T.GetSizeToRowNo(0, 10, 2), 42);  // four lines and the row space
 }
 
 }  // namespace

@@ -545,3 +545,72 @@ TEST(CellRect, RaisedParagraphEndsInsideItsCell) {
         EXPECT_EQ(Raised, 1);
     }
 }
+
+// A sub-cell's text longer than its box wraps inside the box, every character on a line of its
+// own box, and its row grows to hold all its lines; the cell's lines after the annotated ones
+// follow the sub-cell's end. Broken at the whole cell's width, its lines ran past the box and the
+// table's edge and its last lines into the next row.
+TEST(CellRect, LongSubCellWrapsInItsBoxAndGrowsItsRow) {
+    const String Note(60, u'注');
+    struct Case {
+        const char* Name;
+        bool Vertical;
+        String Markup;
+        bool Closed;  // the annotated lines end at a "}" line: a cell line follows them
+        String Line;  // the annotated line
+    } const Cases[] = {{"down", true, u"//", false, u"台詞です"},
+                       {"down, a long line", true, u"//", false, u"おはよう、今日はいい天気だね。"},
+                       {"across", false, u"//", false, u"台詞です"},
+                       {"down, a share", true, u"//_40", false, u"台詞です"},
+                       {"across, after the annotated line", false, u"//", true, u"台詞です"}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<String> Text{u"/", u"名", C.Markup, C.Line};
+        if (C.Closed) Text.insert(Text.end(), {u"}", u"後の行"});
+        Text.insert(Text.end(), {u"_", Note, u"/", u"次", u"//", u"次の台詞"});
+        if (C.Closed) Text.insert(Text.begin() + 3, u"{");
+        LayoutTestWindow W(ScreenStyle, Text, TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) { S.Vertical = C.Vertical; });
+        TWork& Work = W.Work();
+        const TCellInfoList& T = Cells(Work);
+        ASSERT_TRUE(T.SubCellExists(0, 1));
+        const ARowsRects Rows = ContinuousRows(W, TRect{0, 0, 3000, 2000});
+        ASSERT_EQ(Rows.size(), 2u);
+        const RCellRects& Cell = Rows[0].CellsRects[1];
+        const TRect& Row = Rows[0].FRowRect;
+        const TRect& Sub = Cell.SubCellRect;
+        ASSERT_GE(Cell.SubLinesRects.size(), 2u) << "the note is longer than a line of its box";
+        int32_t Chars = 0;
+        for (const RLineRects& L : Cell.SubLinesRects) {
+            ASSERT_TRUE(L.Enable);
+            Chars += L.CharLength;
+            // Across the row: inside the sub-cell's box, which stays inside the cell.
+            const int32_t Start = C.Vertical ? L.CharsRect.Top : L.CharsRect.Left;
+            const int32_t End = C.Vertical ? L.CharsRect.Bottom : L.CharsRect.Right;
+            EXPECT_GE(Start, C.Vertical ? Sub.Top : Sub.Left);
+            EXPECT_LE(End, C.Vertical ? Cell.CellRectWithoutInterval.Bottom : Cell.CellRectWithoutInterval.Right);
+            // Along the rows: inside its own row.
+            const TRect& H = L.LineHeightRect;
+            if (C.Vertical) {
+                EXPECT_GE(H.Left, Row.Left);
+                EXPECT_LE(H.Right, Row.Right);
+            } else {
+                EXPECT_GE(H.Top, Row.Top);
+                EXPECT_LE(H.Bottom, Row.Bottom);
+            }
+            if (L.ReturnEnable && Work.WorkStyle.SymbolReturnVisible) {
+                EXPECT_TRUE(C.Vertical ? L.ReturnRect.Left >= Row.Left : L.ReturnRect.Bottom <= Row.Bottom)
+                    << "the paragraph mark stays in the row";
+            }
+        }
+        EXPECT_EQ(Chars, static_cast<int32_t>(Note.size())) << "every character has its place";
+        EXPECT_GE(T.RowLineCount(0), static_cast<int32_t>(Cell.SubLinesRects.size()));
+        if (C.Closed) {
+            // The cell's line after the annotated one stands after the sub-cell's last line.
+            const RLineRects& After = Cell.LinesRects.back();
+            const RLineRects& SubEnd = Cell.SubLinesRects.back();
+            EXPECT_TRUE(C.Vertical ? After.LineHeightRect.Right <= SubEnd.LineHeightRect.Left
+                                   : After.LineHeightRect.Top >= SubEnd.LineHeightRect.Bottom);
+        }
+    }
+}

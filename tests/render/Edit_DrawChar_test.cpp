@@ -384,6 +384,69 @@ TEST(EditDrawChar, LongRepeatMarksDrawAsTheMarks) {
     }
 }
 
+// A scaled run in a fixed-pitch font keeps the pitch the layout gives it: each glyph centred on
+// its cell along the line as across it, and an enlarged one no wider than its cell and the gap
+// after it. Drawn from the cell's start, an enlarged glyph ran into the next character's cell and
+// a reduced one left its gap all after it.
+TEST(EditDrawChar, ScaledFixedPitchGlyphsKeepTheirCells) {
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        // Every second character is an invisible full-width space, so each glyph's ink is its own.
+        const String Run = u"見　目　田　国";
+        RenderTestWindow T(Style, {u"[<0]" + Run + u"[>0=fs2]", u"[<0]" + Run + u"[>0=fs-2]", Run},
+                           TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+                               S.VlMarkupEnable = true;
+                               S.FixedPitchFontScaleEnable = true;
+                               S.SmallScale2FontSizeRatio = 0.6f;  // a reduction large enough to see
+                               S.SymbolZenkakuSpaceVisible = false;
+                               S.SymbolReturnVisible = false;
+                               S.CaretLineVisible = false;
+                               S.CaretLineBackVisible = false;
+                           });
+        ASSERT_TRUE(T.Now().FixedPitch);
+        T.RenderWithoutCaret();
+        T.Save(T.Work().WorkStyle.Vertical ? "fixed-pitch-scaled-down" : "fixed-pitch-scaled-across");
+        const bool V = T.Work().WorkStyle.Vertical;
+        const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+        const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+        ASSERT_GE(Lines.size(), 3u);
+        auto Start = [V](const TRect& R) { return V ? R.Top : R.Left; };
+        auto End = [V](const TRect& R) { return V ? R.Bottom : R.Right; };
+        for (int32_t l = 0; l < 2; ++l) {
+            SCOPED_TRACE(l == 0 ? "enlarged" : "reduced");
+            const RLineRects& L = *Lines[static_cast<size_t>(l)];
+            const RLineRects& Plain = *Lines[2];
+            ASSERT_EQ(L.CharLength, Plain.CharLength);
+            for (int32_t i = 1; i <= L.CharLength; i += 2) {
+                SCOPED_TRACE(i);
+                ASSERT_NE(CharOf(T, L, i).FontScale, 0);
+                const TRect& Cell = L.CharRects[i];
+                const TRect& PlainCell = Plain.CharRects[i];
+                EXPECT_EQ(End(Cell) - Start(Cell), End(PlainCell) - Start(PlainCell)) << "the pitch is kept";
+                // The ink around the cell, up to the middle of the blank cells beside it.
+                const int32_t Reach = End(Cell) - Start(Cell);
+                TRect Around = L.LineHeightRect;
+                (V ? Around.Top : Around.Left) = Start(Cell) - Reach / 2;
+                (V ? Around.Bottom : Around.Right) = End(Cell) + Reach / 2;
+                TRect PlainAround = Plain.LineHeightRect;
+                (V ? PlainAround.Top : PlainAround.Left) = Start(PlainCell) - Reach / 2;
+                (V ? PlainAround.Bottom : PlainAround.Right) = End(PlainCell) + Reach / 2;
+                const TRect Ink = InkBox(T.Image, Around, Back), PlainInk = InkBox(T.Image, PlainAround, Back);
+                ASSERT_TRUE(IsRectNotEmpty(Ink));
+                ASSERT_TRUE(IsRectNotEmpty(PlainInk));
+                // Centred where the plain glyph is centred in its cell.
+                const int32_t Mid = (Start(Ink) + End(Ink)) - (Start(Cell) + End(Cell));
+                const int32_t PlainMid = (Start(PlainInk) + End(PlainInk)) - (Start(PlainCell) + End(PlainCell));
+                EXPECT_NEAR(Mid, PlainMid, 4) << "twice the offset of the glyph's middle from its cell's";
+                // Within its cell and the gap after it (half of it on each side).
+                const int32_t Gap = T.Now().CharSpace;
+                EXPECT_GE(Start(Ink), Start(Cell) - Gap / 2 - 1);
+                EXPECT_LE(End(Ink), End(Cell) + Gap / 2 + 1);
+            }
+        }
+    }
+}
+
 // A pane whose numbering texts all read "第1章" (they are the line-number column's).
 class ChapterNumberWork : public TWork {
 public:
