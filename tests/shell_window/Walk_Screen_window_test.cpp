@@ -489,9 +489,8 @@ private:
         const bool Flashing = TimerFlashCaretEnabled();
         Win->ReflectWinStyle(true, false, false, false, true);
         // Applying the style starts the caret's flash. A display whose flash stood still (an
-        // input's pending restart) keeps it still: the comparison must leave the next input the
-        // timers it found, or an input never meets a caret stopped lit, nor a restart that comes
-        // while the caret flashes.
+        // input's restart pending) keeps it still: the comparison leaves the next input the
+        // timers it found, not a flash the writer's window never had.
         // Applying the style focuses the main pane; a window opened on the divided text with
         // the other pane focused is what the writer's window stands for.
         if (Focus != Win->FFocusWorkPain && Win->GetWork(Focus)) Win->ChangeWork(Focus);
