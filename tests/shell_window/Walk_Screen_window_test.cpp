@@ -486,7 +486,11 @@ private:
             Volumes.push_back(Win->GetWork(TWorkPain(P)) ? Win->GetWork(TWorkPain(P))->Scroll->ScrollVolume() : RScrollVolume());
         const int32_t SidebarX = Win->SidebarScrollX, SidebarY = Win->SidebarScrollY;
         const TWorkPain Focus = Win->FFocusWorkPain;
+        const bool Flashing = TimerFlashCaretEnabled();
         Win->ReflectWinStyle(true, false, false, false, true);
+        // Applying the style starts the caret's flash. A display whose flash stood still (an
+        // input's restart pending) keeps it still: the comparison leaves the next input the
+        // timers it found, not a flash the writer's window never had.
         // Applying the style focuses the main pane; a window opened on the divided text with
         // the other pane focused is what the writer's window stands for.
         if (Focus != Win->FFocusWorkPain && Win->GetWork(Focus)) Win->ChangeWork(Focus);
@@ -496,6 +500,7 @@ private:
             Win->ScrollbarSidebar->SetSidebarScrollX(SidebarX);
             Win->ScrollbarSidebar->SetSidebarScrollY(SidebarY);
         }
+        if (!Flashing && TimerFlashCaretEnabled()) TimerFlashCaretStop(Win);
         Win->EditDraw->SetDrawCaretFlashOn(CaretOn);
         Win->EditDraw->SetDrawCaretEnable(CaretEnabled);
         Form->FormDraw();
@@ -601,6 +606,27 @@ TEST(ScreenWalkSteps, ACaretMoveThatScrollsTheOutlineRepaintsIt) {
         ASSERT_EQ(W.Win->SidebarScrollY, 0);
         EXPECT_EQ(W.After("caret End", [] { Xdo({"key", "End"}, 120); }), "");
         EXPECT_GT(W.Win->SidebarScrollY, 0);
+    }
+}
+
+// A wheel notch in a paper view while the caret flashes, in its dark half: the scroll stops the
+// flash, which turns the caret on, and the display shows the text one step on at once (the
+// caret drawn before the picture's shift stood, with the whole new page, a second step on).
+TEST(ScreenWalkSteps, AWheelNotchWhileTheCaretIsDarkShowsOneStepOn) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const char16_t* Style : {u"A4印刷", u"原稿用紙印刷"}) {
+        Walker W(WalkCase{"paper_wheel", Style, {}}, 1);
+        const TRect Body = W.Win->FocusWork()->BodyRect();
+        const TPoint P = W.Form->ClientToScreen(TPoint{(Body.Left + Body.Right) / 2, (Body.Top + Body.Bottom) / 2});
+        Xdo({"mousemove", std::to_string(P.X), std::to_string(P.Y)}, 100);
+        for (const char* Button : {"5", "5", "4"}) {
+            // The flash runs on until the caret stands dark.
+            for (int i = 0; i < 40 && !(TimerFlashCaretEnabled() && !W.Win->EditDraw->DrawCaretFlashOn()); ++i)
+                Walker::RunTimers(100);
+            ASSERT_TRUE(TimerFlashCaretEnabled());
+            ASSERT_FALSE(W.Win->EditDraw->DrawCaretFlashOn());
+            EXPECT_EQ(W.After(std::string("wheel ") + Button, [&] { Xdo({"click", Button}, 200); }), "");
+        }
     }
 }
 
