@@ -1,12 +1,15 @@
 // The options of documents and files (saving, backups, folders, exports, the document's own
 // information, the lists of the input menus, the AI query, the day's typing count): each row
 // reads the effect where the writer meets it, or where the program decides it when the writer
-// meets it only outside the program (a file written, a request that would be sent). And a
+// meets it only outside the program (a file written, a request that would be sent, what the next
+// start of the program opens, what a dialog is given to offer). And a
 // restart: options of every store and kind set through the settings bar come back with their
 // effect when the program is started again on the same settings and document.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -760,7 +763,7 @@ std::vector<OptionRow> FileAndDocumentRows() {
              return V;
          }},
         {oiSelectPrinterName, u"A4印刷", "the printer the print dialog offers first",
-         [](OptionWindow& W) { return PrinterOffered(W); }, To(PrintToPdfPrinterName)},
+         [](OptionWindow& W) { return PrinterOffered(W); }, To(u"書斎のプリンター", PrintToPdfPrinterName)},
         {oiSunriseSunsetArea, u"標準", "the daytime shaded on the menu bar's 24-hour clock",
          [](OptionWindow& W) { return SunDial(W); },
          [](const RValue& Old) {
@@ -940,6 +943,10 @@ TEST(OptionRestart, DISABLED_StartForARow) {
         S += " at " + std::to_string(L.Width) + "x" + std::to_string(L.Height) + "; ";
     }
     std::ofstream(Report) << S;
+    // Ended here, without the program's end (nothing of this start is to be kept): its scratch
+    // folder goes with it.
+    std::error_code E;
+    fs::remove_all(T.User.Folder.path, E);
     std::fflush(nullptr);
     std::_Exit(0);
 }
