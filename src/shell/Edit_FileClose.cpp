@@ -13,7 +13,8 @@
 //   window's own close does not ask again. Stored on close: the form's layout, the main pane's view
 //   position (`TWork::GetDocumentLocation`: the four scroll amounts, the caret, the node-only
 //   heading), the sidebar kind (`sbDiary` and a visible sidebar for the diary file,
-//   `DiaryFileName`, set by the diary's owner; a shown diary bar closes with it). A shown sidebar
+//   `DiaryFileName`, set by the diary's owner; a shown diary bar closes with it; from the settings
+//   bar the kind the document holds, which the writer may have just set there). A shown sidebar
 //   closes with the document unless it is the file bar and `ShowFilebarWithoutFile` is on; after
 //   the last document the system caret is destroyed (with `SystemCaretEnable`), the
 //   document-info label cleared and the caption given an empty text (it names no document).
@@ -136,6 +137,10 @@ bool TEditFile::ExecuteCloseFile(int32_t Index) {
         RDocumentLocation Location;
         if (const TWork* Main = FWin->MainWork()) Location = Main->GetDocumentLocation();
         TSidebarKind Kind = FWin->FSidebarShowingKind;
+        // The settings bar is where the writer gives the document its own sidebar (among its
+        // options): a close from it keeps the sidebar the document holds, else a kind just chosen
+        // there was overwritten by the settings bar itself and never came back.
+        if (Kind == sbCust) Kind = File->Option()->SidebarKindOfFile;
         if (DiaryFileName && !File->FileNameWithPathWithExt().empty() &&
             File->FileNameWithPathWithExt() == DiaryFileName()) {
             // The diary bar goes with the diary; the document brings it back when it opens again.

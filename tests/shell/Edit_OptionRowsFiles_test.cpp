@@ -1,12 +1,15 @@
 // The options of documents and files (saving, backups, folders, exports, the document's own
 // information, the lists of the input menus, the AI query, the day's typing count): each row
 // reads the effect where the writer meets it, or where the program decides it when the writer
-// meets it only outside the program (a file written, a request that would be sent). And a
+// meets it only outside the program (a file written, a request that would be sent, what the next
+// start of the program opens, what a dialog is given to offer). And a
 // restart: options of every store and kind set through the settings bar come back with their
 // effect when the program is started again on the same settings and document.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -17,20 +20,28 @@
 #include "OptionWindow.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_IniText.h"
+#include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
 #include "parts/Parts_DocumentInfo.h"
+#include "parts/Parts_EditDrop.h"
+#include "parts/Parts_Menubar.h"
 #include "parts/Parts_OptionEdit.h"
 #include "platform/Vcl_DateTime.h"
+#include "platform/Vcl_Dialog.h"
+#include "platform/Vcl_Print.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_Timer.h"
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandStatus.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Parts.h"
 #include "drawing/All_Screen.h"
 #include "shell/Edit_Print.h"
 #include "render/Edit_Draw.h"
@@ -293,6 +304,122 @@ std::string DayCountMessage(OptionWindow& W) {
     O.InputCharCountLastTime = Last;
     O.InputCharCountOneDay = Count;
     return Shown ? "shown" : "not shown";
+}
+
+// ---- A start of the program ---------------------------------------------------------------------
+
+// What a start of the program on these settings opens, and where it places its window: the
+// settings written as the program writes them at its end, then a second program started in a
+// process of its own (the test binary run on the start below) on a copy of the settings folder,
+// so the running one keeps its own single instance and its settings stay as they are.
+std::string StartReport(OptionWindow& W) {
+    W.O().LastWindowFiles = W.T.App->GetLastWindowFiles();
+    W.O().WriteIniAppOption();
+    const std::string Report = RunFolder("start") + "report.txt";
+    fs::create_directories(RunFolder("start"));
+    fs::remove(Report);
+    const std::string Command = "VELLUMO_ROWS_START_FROM='" + W.T.User.Folder.path + "' VELLUMO_ROWS_START_REPORT='" +
+                                Report + "' '" + fs::read_symlink("/proc/self/exe").string() +
+                                "' --gtest_also_run_disabled_tests --gtest_filter=OptionRestart.DISABLED_StartForARow"
+                                " >/dev/null 2>&1";
+    if (std::system(Command.c_str()) != 0) return "the start failed";
+    const std::string S = FileBytes(Report);
+    return S.empty() ? "no report" : S;
+}
+
+// The sidebar kind a document brings back, closed from the settings bar (where the writer sets
+// it) and opened again.
+std::string SidebarOfReopened(OptionWindow& W) {
+    W.Win->ChangeSidebar(sbCust, true);
+    Reopen(W);
+    return std::to_string(W.Win->Now.SidebarKind) + (W.Win->Now.ShowSidebar ? " shown" : " hidden");
+}
+
+// The page footer's texts in a printed page's style, the footer showing the document's comment.
+std::string FooterOfPage(OptionWindow& W) {
+    RValue V = W.Value(oiPaperNombreFooterVisible);
+    if (!V.B) {
+        V.B = true;
+        W.Set(oiPaperNombreFooterVisible, V);
+    }
+    V = W.Value(oiPaperNombreFooterNombreStr);
+    if (V.S != u"&b&x&b") {
+        V.S = u"&b&x&b";
+        W.Set(oiPaperNombreFooterNombreStr, V);
+    }
+    W.Grab();
+    TWork* Main = W.Win->MainWork();
+    if (!Main->Nombre) return "no page numbering";
+    return StringToUtf8(Main->Nombre->PaperNombreFooterTextLeft() + u"|" + Main->Nombre->PaperNombreFooterTextCenter() +
+                        u"|" + Main->Nombre->PaperNombreFooterTextRight());
+}
+
+// The history the okurigana command's text dialog offers under its field.
+std::string OkuriganaOffered(OptionWindow& W) {
+    std::string Offered = "no dialog";
+    Vcl_SetModalDialogHook([&] {
+        auto* D = dynamic_cast<TDialogString*>(RunningDialog());
+        if (!D) return;
+        Vcl_AdvanceTimerClock(5000);
+        Offered = "offered: " + StringToUtf8(D->PartsEditDrop()->DropMenuCommaText());
+        D->SetModalResult(mrCancel);
+    });
+    ExecuteCommand(W.Win, cmKanbunOkurigana);
+    Vcl_SetModalDialogHook(nullptr);
+    return Offered;
+}
+
+// How many files the trash keeps once a save thins a backup into a trash already holding 100.
+std::string TrashKept(OptionWindow& W) {
+    const std::string Trash = RunFolder("trash-count"), Backup = RunFolder("trash-backup");
+    TAppOption& O = W.O();
+    const auto OkCancel = W.T.FileDialogs.OkCancel;
+    W.T.FileDialogs.OkCancel = [](const String&) { return true; };
+    O.TrashPath = Utf8ToString(Trash);
+    O.BackupPath = Utf8ToString(Backup);
+    O.BackupEnable = true;
+    fs::create_directories(Trash);
+    W.Win->EditFile->CleanupTrash();  // the trash emptied, its list read afresh
+    W.T.FileDialogs.OkCancel = OkCancel;
+    fs::remove_all(Backup);
+    fs::create_directories(Backup);
+    const String Other = Utf8ToString(RunFolder("trash-docs") + "old.txt");
+    for (int32_t I = 0; I < 100; ++I) {
+        char Stamp[16];
+        std::snprintf(Stamp, sizeof Stamp, "20200101%02d%02d00", 10 + I / 60, I % 60);
+        std::ofstream(Trash + StringToUtf8(All_DocumentIdText(Other)) + "_" + Stamp + "_old.txt") << "old\n";
+    }
+    Type(W);
+    W.Win->EditFile->SaveFileIndex(W.Win->EditFile->FileIndex());
+    Type(W);
+    W.Win->EditFile->SaveFileIndex(W.Win->EditFile->FileIndex());
+    return std::to_string(FileCount(Trash)) + " files in the trash";
+}
+
+// The first printer the print dialog offers.
+std::string PrinterOffered(OptionWindow& W) {
+    TDialogScript Script({DialogAnswerCancel(), DialogAnswerCancel()});
+    ExecuteCommand(W.Win, cmPrint);
+    for (const RDialogScriptCall& C : Script.Calls())
+        if (C.Routine == "ExecuteDialogPrint") return StringToUtf8(C.Mes);
+    return "no print dialog";
+}
+
+// The menu bar's 24-hour clock as drawn, its hands set to noon: the day's span from sunrise to
+// sunset of the area is shaded on its face.
+std::string SunDial(OptionWindow& W) {
+    TPartsMenubar* M = W.Win->EditParts->MainMenuBar;
+    if (!M || !M->Visible) return "no menu bar";
+    M->ReflectTime(MakeTime(12, 0));
+    Vcl_ProcessMessages();
+    W.Win->FormPaint();
+    const TBitmap& B = W.Win->Form()->BackBuffer();
+    const TRect R = M->AnalogClockRect();
+    if (R.Right <= R.Left || M->DateClockRectOverlapMenu()) return "no clock";
+    uint64_t H = 1469598103934665603ull;
+    for (int32_t Y = std::max(R.Top, 0); Y < std::min(R.Bottom, B.Height()); ++Y)
+        for (int32_t X = std::max(R.Left, 0); X < std::min(R.Right, B.Width()); ++X) H = (H ^ B.Pixel(X, Y)) * 1099511628211ull;
+    return std::to_string(H);
 }
 
 }  // namespace
@@ -599,6 +726,51 @@ std::vector<OptionRow> FileAndDocumentRows() {
              W.T.App->SupportDialog();
              return Shown ? "news hidden" : "news shown";
          }},
+        // ---- At a start -------------------------------------------------------------------------
+        {oiAppStartKind, u"標準", "what a start of the program opens",
+         [](OptionWindow& W) { return StartReport(W); }},
+        {oiNewFileWindowLayout, u"標準", "the place and size of the window a start opens on a new document",
+         [](OptionWindow& W) { return StartReport(W); },
+         [](const RValue& Old) {
+             RWindowLayout L;
+             IniTextToWindowLayout(L, Old.S);
+             const bool Wide = L.Width == 640;
+             L.MonitorIndex = 0;
+             L.Left = 20;
+             L.Top = 20;
+             L.Width = Wide ? 560 : 640;
+             L.Height = Wide ? 400 : 480;
+             L.Maximized = false;
+             return Text(WindowLayoutToIniText(L));
+         }},
+        // ---- The document's sidebar, comment and the rest --------------------------------------
+        {oiSidebarKindOfFile, u"標準", "the sidebar the document brings back, closed from the settings bar and opened again",
+         [](OptionWindow& W) { return SidebarOfReopened(W); },
+         [](const RValue& Old) {
+             RValue V = Old;
+             V.N = Old.N == sbOutline ? sbFile : sbOutline;
+             return V;
+         }},
+        {oiComment, u"A4印刷", "the document's comment in the page footer that shows it",
+         [](OptionWindow& W) { return FooterOfPage(W); }, To(u"第一稿")},
+        {oiOkuriganaHistoryTexts, u"標準", "the okurigana used before, offered by the okurigana command's dialog",
+         [](OptionWindow& W) { return OkuriganaOffered(W); }, To(u"テ,ニ")},
+        {oiTrashMaxCount, u"標準", "the files the trash keeps after one more is moved into it",
+         [](OptionWindow& W) { return TrashKept(W); },
+         [](const RValue& Old) {
+             RValue V = Old;
+             V.N = Old.N == 100 ? 2000 : 100;
+             return V;
+         }},
+        {oiSelectPrinterName, u"A4印刷", "the printer the print dialog offers first",
+         [](OptionWindow& W) { return PrinterOffered(W); }, To(u"書斎のプリンター", PrintToPdfPrinterName)},
+        {oiSunriseSunsetArea, u"標準", "the daytime shaded on the menu bar's 24-hour clock",
+         [](OptionWindow& W) { return SunDial(W); },
+         [](const RValue& Old) {
+             RValue V = Old;
+             V.N = Old.N == ssaWakkanai ? TSunriseSunsetAreaCount - 1 : ssaWakkanai;
+             return V;
+         }},
     };
 }
 
@@ -608,7 +780,7 @@ std::vector<OptionWithoutEffect> FileAndDocumentWithoutEffect() { return {}; }
 
 TEST(OptionRows, FilesAndDocument) {
     CheckOptionRows(FileAndDocumentRows());
-    for (const char* Name : {"documents", "backup", "trash", "diary", "pdf", "fileoption", "image", "emoji", "emoji-enable"}) fs::remove_all(RunFolder(Name));
+    for (const char* Name : {"documents", "backup", "trash", "diary", "pdf", "fileoption", "image", "emoji", "emoji-enable", "start", "trash-count", "trash-backup", "trash-docs"}) fs::remove_all(RunFolder(Name));
 }
 
 // ---- A restart ----------------------------------------------------------------------------------
@@ -738,4 +910,43 @@ TEST(OptionRestart, ValuesSurviveARestart) {
         fs::remove(Own);
         T.User.Folder.path = Own;
     }
+}
+
+
+// Not a check of its own: the second program the rows' start reading runs, in a process of its
+// own, on a copy of the first program's settings folder; it writes what the start opened.
+TEST(OptionRestart, DISABLED_StartForARow) {
+    const char* From = std::getenv("VELLUMO_ROWS_START_FROM");
+    const char* Report = std::getenv("VELLUMO_ROWS_START_REPORT");
+    if (!From || !Report) GTEST_SKIP() << "run by the rows' start reading";
+    ShellTestApp T;
+    for (const char* Sub : {"config", "data"}) {
+        std::error_code E;
+        fs::copy(std::string(From) + "/" + Sub, T.User.Folder + "/" + Sub,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, E);
+    }
+    // The settings file is read as the application object is made.
+    T.App.reset();
+    T.App = std::make_unique<TEditApp>();
+    T.App->OnApplicationTerminate = [&T] { ++T.Ended; };
+    // The first window was made with the first application object: the new one starts in it.
+    T.App->Win = T.Main->Win();
+    T.Start({});
+    std::string S;
+    for (int32_t I = 0; I < T.Sdi->FormCount(); ++I) {
+        TFormEdit* F = T.Form(I);
+        if (!F || !F->Win()) continue;
+        S += "window:";
+        for (const String& Name : ShellTestApp::Documents(F->Win()))
+            S += " " + (Name.empty() ? std::string("new") : StringToUtf8(All_FileNameWithoutPathWithExt(Name)));
+        const RWindowLayout L = GetFormWindowLayout(F->Handle());
+        S += " at " + std::to_string(L.Width) + "x" + std::to_string(L.Height) + "; ";
+    }
+    std::ofstream(Report) << S;
+    // Ended here, without the program's end (nothing of this start is to be kept): its scratch
+    // folder goes with it.
+    std::error_code E;
+    fs::remove_all(T.User.Folder.path, E);
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
