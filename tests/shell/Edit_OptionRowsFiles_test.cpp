@@ -274,11 +274,21 @@ std::string AiQuery(OptionWindow& W, int32_t TicksBeforeLooking = 0) {
     F.AiExecute(0);
     std::string Result;
     if (TicksBeforeLooking > 0) {
+        // The query asks on a thread of its own: the clock runs out only once it has asked (on a
+        // loaded machine the thread may start late, and a stop before it asks leaves no request).
+        for (int32_t I = 0; I < 2000; ++I) {
+            {
+                std::lock_guard<std::mutex> L(S->M);
+                if (!S->Request.empty()) break;
+            }
+            Vcl_ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         for (int32_t I = 0; I < TicksBeforeLooking; ++I) F.RefreshAiTimeCount();
         Result = F.AiTimeoutFlag() ? "timed out" : "still asking";
         F.AiStop(false);
     }
-    for (int32_t I = 0; I < 400 && F.AiExecutingFlag(); ++I) {
+    for (int32_t I = 0; I < 2000 && F.AiExecutingFlag(); ++I) {
         Vcl_ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
