@@ -19,6 +19,7 @@
 
 #include "platform/Vcl_Print.h"
 
+#include <QComboBox>
 #include <QIODevice>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -285,15 +286,21 @@ bool Vcl_PaperSizeMm(int32_t PaperId, float& WidthMm, float& HeightMm) {
 
 namespace {
 
-// The toolkit's page setup also offers margins and pages per sheet. A printer keeps only its paper
-// and orientation (the margins of a page are the style's, laid out by the program itself), so the
-// dialog offers only those: the groups of the other fields are hidden.
+// The toolkit's page setup also offers margins, pages per sheet and a paper of the writer's own
+// size. A printer keeps only its paper, by its paper number, and orientation (the margins of a
+// page are the style's, laid out by the program itself), so the dialog offers only those: the
+// groups of the other fields are hidden and the own-size entry leaves the paper list.
 void HideWhatIsNotKept(QPageSetupDialog& dialog) {
     for (const char* field : {"topMargin", "pagesPerSheetCombo"}) {
         QWidget* w = dialog.findChild<QWidget*>(QLatin1String(field));
         if (!w) continue;
         QWidget* group = w->parentWidget();
         (group && group != &dialog && group->inherits("QGroupBox") ? group : w)->hide();
+    }
+    if (auto* papers = dialog.findChild<QComboBox*>(QLatin1String("pageSizeCombo"))) {
+        // Each named paper carries its size; the own-size entry carries none.
+        for (int i = papers->count() - 1; i >= 0; --i)
+            if (!papers->itemData(i).value<QPageSize>().isValid() && i != papers->currentIndex()) papers->removeItem(i);
     }
 }
 

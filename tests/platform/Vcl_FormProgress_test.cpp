@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -387,6 +389,12 @@ TEST(FileDialogTest, PrinterPropertiesOverTheirWindow) {
                     Offered += W->isVisibleTo(D);
             }
             EXPECT_EQ(Offered, 2);
+            // The papers are the printer's named sizes: no entry of the writer's own size.
+            auto* Papers = D->findChild<QComboBox*>(QLatin1String("pageSizeCombo"));
+            ASSERT_NE(Papers, nullptr);
+            EXPECT_GT(Papers->count(), 1);
+            for (int I = 0; I < Papers->count(); ++I)
+                EXPECT_TRUE(Papers->itemData(I).value<QPageSize>().isValid()) << Papers->itemText(I).toStdString();
             EXPECT_TRUE(Vcl_AnswerActiveModalDialog(Accept));
         });
         ShowPrinterProperties(&Owner, Pdf);
