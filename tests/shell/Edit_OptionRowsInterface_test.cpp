@@ -116,6 +116,17 @@ void Modify(OptionWindow& W) {
     Vcl_ProcessMessages();
 }
 
+// The document saved automatically and made changed: the marks and the button of that state.
+void ModifyAutoSaved(OptionWindow& W) {
+    if (!Doc(W).AutoSaveEnable()) {
+        RValue On;
+        On.Kind = ovkBoolean;
+        On.B = true;
+        W.Set(oiAutoSave, On);
+    }
+    Modify(W);
+}
+
 // The text made long enough (once) for a wheel notch to scroll by whatever the option says.
 void MakeLong(OptionWindow& W) {
     if (Doc(W).TextList()->Count() > 400) return;
@@ -467,13 +478,7 @@ std::vector<OptionRow> InterfaceRows() {
          }},
         {oiFileTabMarkColorModifiedAutoSave, u"標準", "the file tab of a changed document saved automatically",
          [](OptionWindow& W) {
-             if (!Doc(W).AutoSaveEnable()) {
-                 RValue On;
-                 On.Kind = ovkBoolean;
-                 On.B = true;
-                 W.Set(oiAutoSave, On);
-             }
-             Modify(W);
+             ModifyAutoSaved(W);
              return PartPicture(W, Parts(W).FileTab);
          }},
         {oiToolbarSaveButtonTextColor, u"標準", "the toolbar's save button of a changed document",
@@ -488,24 +493,12 @@ std::vector<OptionRow> InterfaceRows() {
          }},
         {oiToolbarAutoSaveButtonTextColor, u"標準", "the toolbar's save button of a changed document saved automatically",
          [](OptionWindow& W) {
-             if (!Doc(W).AutoSaveEnable()) {
-                 RValue On;
-                 On.Kind = ovkBoolean;
-                 On.B = true;
-                 W.Set(oiAutoSave, On);
-             }
-             Modify(W);
+             ModifyAutoSaved(W);
              return PartPicture(W, Parts(W).Toolbar);
          }},
         {oiToolbarAutoSaveButtonBackColor, u"標準", "the toolbar's save button of a changed document saved automatically",
          [](OptionWindow& W) {
-             if (!Doc(W).AutoSaveEnable()) {
-                 RValue On;
-                 On.Kind = ovkBoolean;
-                 On.B = true;
-                 W.Set(oiAutoSave, On);
-             }
-             Modify(W);
+             ModifyAutoSaved(W);
              return PartPicture(W, Parts(W).Toolbar);
          }},
         {oiToolbarCommandNameTexts, u"標準", "the toolbar's buttons",
