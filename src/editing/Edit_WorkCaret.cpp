@@ -420,7 +420,10 @@ bool TEditWorkCaret::JumpSystemCaret() {
     // Shown where the caret's place lies in the text of any paper in view (a paper view shows
     // several side by side or one under another), any of its pages and partitions.
     bool Visible = false;
-    if (IsRectNotEmpty(R)) {
+    if (IsRectNotEmpty(R) && FWin->Now.Pain == pnHeadingFix) {
+        // In the fixed heading the caret stands in the band above the papers.
+        Visible = IsRectOverlap(R, ER.WorksRects[WP].HeadingFixRect);
+    } else if (IsRectNotEmpty(R)) {
         for (const RPaperRects& Paper : ER.WorksRects[WP].PapersRects)
             for (const RPageRects& Page : Paper.PagesRects)
                 for (const RPartitionRects& P : Page.PartitionsRects)

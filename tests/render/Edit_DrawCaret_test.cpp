@@ -434,6 +434,36 @@ TEST_F(DrawCaret, SystemCaretIsDrawnWhereItStandsAndBlinks) {
     }
 }
 
+// In the fixed heading the system caret stands in the band, over the heading's text, as the
+// program's own caret does there.
+TEST_F(DrawCaret, SystemCaretShowsInTheFixedHeading) {
+    std::vector<String> Text{u"□第一章　檸檬"};
+    for (int32_t I = 0; I < 3; ++I) Text.push_back(u"本文の段落");
+    for (const bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        RenderTestWindow T(Vertical ? u"縦書き" : u"標準", Text, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+            S.OutlineEnable = true;
+            S.OutlineKind = okLevelHeader;
+            S.OutlineKindLevelHeaderText = u"□,□□";
+            S.HeadingFixVisible = true;
+        });
+        T.Win.EditDraw->FormlessWindowActive = true;
+        T.Render();
+        ASSERT_TRUE(T.Work().Now.HeadingFixVisible);
+        const TRect Band = T.Win.EditRect->WorksRects[wpMain].HeadingFixRect;
+        ASSERT_TRUE(IsRectNotEmpty(Band));
+        T.Win.Now.Pain = pnHeadingFix;
+        T.Work().Caret->SetCaret(CaretAt(2, 0));
+        AppOption().SystemCaretEnable = true;
+        EXPECT_TRUE(T.Work().Caret->JumpSystemCaret());
+        EXPECT_TRUE(SystemCaretVisible(static_cast<TWinBase*>(&T.Win)));
+        EXPECT_TRUE(IsRectOverlap(SystemCaretRect(), Band));
+        T.Win.Now.Pain = pnBody;
+        AppOption().SystemCaretEnable = false;
+        DestroySystemCaret();
+    }
+}
+
 // On paper the system caret stands wherever the caret shows, on any paper of the view, page and
 // partition, horizontal and vertical: it is hidden only when the caret's place is out of view.
 TEST_F(DrawCaret, SystemCaretShowsOnEveryPaperInView) {
