@@ -259,9 +259,13 @@ void TEditDraw::DrawWork(TWorkPain WorkPain, const TRect& ClipRect) {
     }
     // The fixed heading lies outside the body.
     DrawHeadingFix(WorkPain, ClipRect);
-    if (IsRectNotEmpty(Clip)) {
-        DrawCaret(WorkPain, Clip);
-        DrawImeCaret(WorkPain, Clip);
+    // The caret stands in the band while the writer edits the fixed heading.
+    TRect CaretClip = Clip;
+    if (FWin->Now.Pain == pnHeadingFix && !ClipToRect(Rect.WorksRects[WorkPain].HeadingFixRect, ClipRect, CaretClip))
+        CaretClip = TRect();
+    if (IsRectNotEmpty(CaretClip)) {
+        DrawCaret(WorkPain, CaretClip);
+        DrawImeCaret(WorkPain, CaretClip);
     }
 }
 

@@ -122,8 +122,11 @@ void TEditDraw::DrawSystemCaretOfPane(TWorkPain WorkPain, const TRect& Clip) {
     const TPain Pain = FWin->Now.Pain;
     if (!W || W != FWin->FocusWork() || (Pain != pnHeadingFix && Pain != pnBody) || W->WorkStyle.ReadOnly) return;
     // A solid block in the text's colour, as a system caret stands out of the page; its place,
-    // size and blink are the system caret's own.
-    FCaretDrawed = DrawSystemCaret(FWin, Clip, W->WorkStyle.NormalFontTextColor);
+    // size and blink are the system caret's own. The fixed heading has a text colour of its own
+    // (the page's may be the band's background).
+    const TAlphaColor Color =
+        Pain == pnHeadingFix ? W->WorkStyle.HeadingFixTextColor : W->WorkStyle.NormalFontTextColor;
+    FCaretDrawed = DrawSystemCaret(FWin, Clip, Color);
 }
 
 void TEditDraw::SystemCaretBlinked() {

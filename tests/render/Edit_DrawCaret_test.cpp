@@ -457,7 +457,16 @@ TEST_F(DrawCaret, SystemCaretShowsInTheFixedHeading) {
         AppOption().SystemCaretEnable = true;
         EXPECT_TRUE(T.Work().Caret->JumpSystemCaret());
         EXPECT_TRUE(SystemCaretVisible(static_cast<TWinBase*>(&T.Win)));
-        EXPECT_TRUE(IsRectOverlap(SystemCaretRect(), Band));
+        const TRect CR = SystemCaretRect();
+        EXPECT_TRUE(IsRectInsideRect(CR, Band));
+        // Drawn in the band's text colour: the page's may be the band's background.
+        const TBitmap With = T.Render();
+        const TAlphaColor Ink = T.Work().WorkStyle.HeadingFixTextColor | 0xFF000000u;
+        int32_t Wrong = 0;
+        for (int32_t Y = CR.Top; Y < CR.Bottom; ++Y)
+            for (int32_t X = CR.Left; X < CR.Right; ++X) Wrong += (With.Pixel(X, Y) | 0xFF000000u) != Ink;
+        EXPECT_EQ(Wrong, 0) << "pixels of the caret that are not the band's text colour";
+        EXPECT_NE(Ink, T.Work().WorkStyle.HeadingFixBackColor | 0xFF000000u);
         T.Win.Now.Pain = pnBody;
         AppOption().SystemCaretEnable = false;
         DestroySystemCaret();
