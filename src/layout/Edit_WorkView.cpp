@@ -732,18 +732,22 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
         ++K;
         if (K >= CharTops.size()) break;
         const int32_t Next = CharTops[K];
-        if (Body && HasRange(T, R + 1) && Next > Lines.EndElement(ViewStartLineNo() + R) && Start <= E) {
-            if (Small && RunCount > 0) {
-                const TSmallCharKind Kind = Row.ViewChars[J].SmallChar.Kind;
-                if (Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu) {
-                    for (int32_t I = std::max(J - RunCount + 1, 1); I <= J; ++I) {
-                        Row.ViewChars[I].SmallChar.Length = RunCount;
-                        Row.ViewChars[I].SmallChar.AllStr = RunText;
-                    }
-                    RunCount = 0;
-                    RunText.clear();
+        const bool RowEnds = Body && Next > Lines.EndElement(ViewStartLineNo() + R) && Start <= E;
+        // A run the row's end cuts is the row's own group, also on the table's last row (a
+        // two-line note that goes on below the view or the printed page is still split in two
+        // half-lines there).
+        if (RowEnds && Small && RunCount > 0) {
+            const TSmallCharKind Kind = Row.ViewChars[J].SmallChar.Kind;
+            if (Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu) {
+                for (int32_t I = std::max(J - RunCount + 1, 1); I <= J; ++I) {
+                    Row.ViewChars[I].SmallChar.Length = RunCount;
+                    Row.ViewChars[I].SmallChar.AllStr = RunText;
                 }
+                RunCount = 0;
+                RunText.clear();
             }
+        }
+        if (RowEnds && HasRange(T, R + 1)) {
             if (Line && !Row.ViewDecoLines.empty() && Next <= End) {
                 Row.ReflectViewDecoLineEndCharIndex(J, true);
                 T[R + 1].AddViewDecoLine(1, Value.LineProperty, true);

@@ -255,6 +255,37 @@ TEST(LineRects, TwoLineNoteLongerThanALine) {
         }
 }
 
+// A two-line note that goes on past the view's last line is split in two half-lines there too:
+// the view's last row of a long note (in a manuscript grid and on a horizontal page) keeps its
+// members inside the line, the longer half first.
+TEST(LineRects, TwoLineNoteCutByTheViewsEnd) {
+    String Note;
+    for (int32_t I = 0; I < 3000; ++I) Note += u"１２３４５６７８９０"[I % 10];
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"原稿用紙", V, {u"　長い割り注は［＃割り注］" + Note + u"［＃割り注終わり］"});
+        TWork& Work = W.Work();
+        const int32_t Last = Work.StartEnd->FViewStartLineNo + Work.StartEnd->FViewLineCount - 1;
+        ASSERT_LT(Last, Work.Analyze->LineCount() - 1) << "the note goes on past the view";
+        for (int32_t L : {Last - 1, Last}) {
+            SCOPED_TRACE("line " + std::to_string(L));
+            const RLineRects LR = LayLine(W, L);
+            ASSERT_GE(LR.CharLength, 2);
+            const int32_t Centre = V ? (LR.LineRect.Left + LR.LineRect.Right) / 2 : (LR.LineRect.Top + LR.LineRect.Bottom) / 2;
+            int32_t FirstHalf = 0;
+            for (int32_t I = 1; I <= LR.CharLength; ++I) {
+                const RViewChar VC = Work.View->GetViewChar(pnBody, L, I);
+                ASSERT_EQ(VC.SmallChar.Kind, sckWarichu) << I;
+                EXPECT_EQ(VC.SmallChar.Length, LR.CharLength) << I;
+                const TRect& R = LR.CharRects[static_cast<size_t>(I)];
+                FirstHalf += V ? R.Left >= Centre : R.Bottom <= Centre;
+                EXPECT_LE(AlongEnd(R, V), AlongEnd(LR.LineTextRect, V)) << I;
+            }
+            EXPECT_EQ(FirstHalf, (LR.CharLength + 1) / 2);
+        }
+    }
+}
+
 // A window heading stands between its paragraph's first two lines; the heading of a paragraph
 // of one line stays on that line and is never drawn over the next paragraph's characters.
 TEST(LineRects, WindowHeadingKeepsToItsParagraph) {

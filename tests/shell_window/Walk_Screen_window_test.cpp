@@ -119,9 +119,6 @@ struct OpenFault {
     const char* What;
 };
 const std::vector<OpenFault> OpenFaults{
-    {"manuscript", 5, 20, true, "caret after the timers"},
-    {"manuscript", 5005, 4, true, "caret after the timers"},
-    {"manuscript", 557921370, 3, true, "caret 2x20 px after the timers"},
     // A strip 16x533 px at the papers' edge right after a wheel step with the outline bar just
     // toggled.
     {"paper_side_by_side", 4, 15, false, "strip after a wheel step"},
@@ -579,6 +576,34 @@ TEST(ScreenWalkSteps, SwitchingPanesByKeyRepaintsBothPanes) {
                       "");
             EXPECT_NE(W.Win->FFocusWorkPain, Before);
         }
+    }
+}
+
+// A switch from the manuscript grid to a divided style, then the caret's flash: every tick turns
+// the carets of both panes, so the display shows neither lit in the dark half and both in the lit
+// half, as a fresh window does (a tick that redrew the focused pane alone left the other pane's
+// caret in the phase of the last full paint).
+TEST(ScreenWalkSteps, TheFlashAfterASwitchToADividedStyleTurnsBothPanesCarets) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const char16_t* Divided : {u"分割縦", u"分割横"}) {
+        Walker W(WalkCase{"manuscript_divided", u"原稿用紙升目", {}}, 1);
+        EXPECT_EQ(W.After("style " + StringToUtf8(String(Divided)),
+                          [&] {
+                              ChangeFileStyle(String(Divided), true);
+                              W.Win->ActiveEditor();
+                              Pump(200);
+                          }),
+                  "");
+        ASSERT_NE(W.Win->GetWork(wpSub1), nullptr);
+        // At least one tick from the other half into the asked one.
+        auto FlashTo = [&](bool Lit) {
+            auto In = [&](bool On) { return TimerFlashCaretEnabled() && W.Win->EditDraw->DrawCaretFlashOn() == On; };
+            for (int i = 0; i < 60 && !In(!Lit); ++i) Walker::RunTimers(100);
+            for (int i = 0; i < 60 && !In(Lit); ++i) Walker::RunTimers(100);
+            ASSERT_TRUE(In(Lit));
+        };
+        for (const bool Lit : {false, true, false})
+            EXPECT_EQ(W.After(Lit ? "flash lit" : "flash dark", [&] { FlashTo(Lit); }), "");
     }
 }
 
