@@ -302,22 +302,24 @@ int32_t TEditWorkAnalyze::LinesReach(const String& Text, const AInteger& Lengths
     return Reach;
 }
 
-int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo) {
+bool TEditWorkAnalyze::IsBesideSubCell(int32_t StringNo, const RRowCol& RowCol) const {
+    const RRowInfo* Row = FCellInfoList ? FCellInfoList->Row(RowCol.RowNo) : nullptr;
+    const RCellInfo* Cell = Row ? Row->Cell(RowCol.ColNo) : nullptr;
+    return Cell && Cell->SubCellExists() && StringNo >= Cell->SubCellTargetStartStringNo &&
+           StringNo <= Cell->SubCellTargetEndStringNo;
+}
+
+RParagraphIndents TEditWorkAnalyze::StringIndents(int32_t StringNo, const String& Text, const ABoolean& Hidden,
+                                                  int32_t& Jizume, int32_t& FontScale) {
     const RWorkStyle& S = FPane->Style;
-    const bool Cells = S.CellEnable && FCellInfoList;
-    if (Cells && FStringInfoList.IsCellMarkup(StringNo)) return 0;
-    const String& Text = TextList->Strings(StringNo);
-    const ABoolean Hidden = GetHiddenElements(StringNo, pnBody);
     RIndent Indent;
-    int32_t Jizume = 0, FontScale = 0;
+    Jizume = FontScale = 0;
     bool ScriptIndent = false, IsSubCell = false;
-    RRowCol RowCol;
-    RowCol.Empty();
     if (S.NeedStringAnalyze()) FStringInfoList.GetBlockIndent(StringNo, Indent, Jizume, FontScale);
     if (S.CellEnable) {
-        if (FCellInfoList) RowCol = FStringInfoList.CellRowCol(StringNo);
+        const int32_t ColNo = FCellInfoList ? FStringInfoList.CellRowCol(StringNo).ColNo : -1;
         IsSubCell = FStringInfoList.IsSubCell(StringNo);
-        ScriptIndent = !S.CellDaihonIndentOnlyBottomColNo || (FCellInfoList && FCellInfoList->CellColCount == RowCol.ColNo + 1);
+        ScriptIndent = !S.CellDaihonIndentOnlyBottomColNo || (FCellInfoList && FCellInfoList->CellColCount == ColNo + 1);
     } else {
         ScriptIndent = S.HashiraIndentEnable || S.TogakiIndentEnable || S.SerifuIndentEnable;
         if (FontScale == 0) {
@@ -325,20 +327,64 @@ int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t
             if (Scale > 0) FontScale = Scale;
         }
     }
-    const RParagraphIndents I = FPane->GetParagraphIndents(StringNo, Text, ScriptIndent, IsSubCell, Indent, Hidden);
+    return FPane->GetParagraphIndents(StringNo, Text, ScriptIndent, IsSubCell, Indent, Hidden);
+}
+
+int32_t TEditWorkAnalyze::SubCellNeed(const RRowCol& RowCol) {
+    if (FSubCellNeedRowCol.RowNo == RowCol.RowNo && FSubCellNeedRowCol.ColNo == RowCol.ColNo) return FSubCellNeed;
+    const RRowInfo* Row = FCellInfoList ? FCellInfoList->Row(RowCol.RowNo) : nullptr;
+    const RCellInfo* Cell = Row ? Row->Cell(RowCol.ColNo) : nullptr;
+    int32_t Need = 0;
+    // Each string needs its whole width, or, when longer, the shortest lines the breaker lays
+    // after its deepest indent (eight columns, or eight full-width characters).
+    const int32_t Shortest = FPane->FixedPitch ? 8 : 8 * FPane->Wrap->WrapOption.CharWidth;
+    const int32_t End = Cell ? std::min(Cell->SubCellEndStringNo, StringCount() - 1) : -1;
+    for (int32_t s = Cell ? std::max(Cell->SubCellStartStringNo, 0) : 0; s <= End; ++s) {
+        if (FStringInfoList.IsCellMarkup(s)) continue;
+        const String& Text = TextList->Strings(s);
+        const ABoolean Hidden = GetHiddenElements(s, pnBody);
+        int32_t Jizume, FontScale;
+        const RParagraphIndents I = StringIndents(s, Text, Hidden, Jizume, FontScale);
+        const int32_t Deepest = FPane->FixedPitch ? std::max({I.TopHankaku, I.SecondHankaku, I.Hankaku})
+                                                  : std::max({I.TopWrapSize, I.SecondWrapSize, I.WrapSize});
+        const int32_t Whole = LinesReach(Text, AInteger{static_cast<int32_t>(Text.size())}, I, Hidden, FontScale);
+        Need = std::max(Need, std::min(Whole, Deepest + Shortest));
+    }
+    FSubCellNeedRowCol = RowCol;
+    FSubCellNeed = Need;
+    return Need;
+}
+
+int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo) {
+    const RWorkStyle& S = FPane->Style;
+    const bool Cells = S.CellEnable && FCellInfoList;
+    if (Cells && FStringInfoList.IsCellMarkup(StringNo)) return 0;
+    const String& Text = TextList->Strings(StringNo);
+    const ABoolean Hidden = GetHiddenElements(StringNo, pnBody);
+    int32_t Jizume = 0, FontScale = 0;
+    const RParagraphIndents I = StringIndents(StringNo, Text, Hidden, Jizume, FontScale);
+    RRowCol RowCol;
+    RowCol.Empty();
+    if (S.CellEnable && FCellInfoList) RowCol = FStringInfoList.CellRowCol(StringNo);
+    const bool IsSubCell = S.CellEnable && FStringInfoList.IsSubCell(StringNo);
     if (!Text.empty() || S.CellEnable) {
         int32_t Columns = 0, Pixels = 0;
         if (Cells) {
             // A sub-cell's text stands beside the lines it annotates: it wraps in the room the
-            // cell leaves beyond them, not at the whole cell's width.
+            // cell leaves beyond them, not at the whole cell's width. Those lines leave it the
+            // room of its box (its share, or the room its text needs, SubCellNeed): broken at the
+            // whole cell's width, a line that filled the cell ran under the sub-cell's text.
             const bool Same = FSubCellTargetRowCol.RowNo == RowCol.RowNo && FSubCellTargetRowCol.ColNo == RowCol.ColNo;
             const int32_t Reach = IsSubCell && Same ? FSubCellTargetReach : -1;
+            const int32_t Need = !IsSubCell && IsBesideSubCell(StringNo, RowCol) ? SubCellNeed(RowCol) : -1;
             if (FPane->FixedPitch)
-                Columns = IsSubCell ? FPane->SubCellFixedPitchHankakuLength(RowCol, Reach)
-                                    : FPane->CellFixedPitchHankakuLength(RowCol);
+                Columns = IsSubCell   ? FPane->SubCellFixedPitchHankakuLength(RowCol, Reach)
+                          : Need >= 0 ? FPane->SubCellTargetFixedPitchHankakuLength(RowCol, Need)
+                                      : FPane->CellFixedPitchHankakuLength(RowCol);
             else
-                Pixels = IsSubCell ? FPane->SubCellProportionalDrawWidth(RowCol, Reach)
-                                   : FPane->CellProportionalDrawWidth(RowCol);
+                Pixels = IsSubCell   ? FPane->SubCellProportionalDrawWidth(RowCol, Reach)
+                         : Need >= 0 ? FPane->SubCellTargetProportionalDrawWidth(RowCol, Need)
+                                     : FPane->CellProportionalDrawWidth(RowCol);
         }
         const int32_t StartNoteNumber = FPane->NoteEnable ? FStringInfoList.StartNoteNumber(StringNo) : 0;
         const AInteger Tails = FPane->Wrap->GetTailElements(Text, Pixels, Columns, I.TopHankaku, I.SecondHankaku,
@@ -389,6 +435,7 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
     FSubCellTargetRowCol = RCellMarkupValues::EmptyRowCol();
     FSubCellTargetReach = -1;
     FInSubCellTarget = false;
+    FSubCellNeedRowCol = RCellMarkupValues::EmptyRowCol();
     FPane->SetAnalyzing(true);
     if (S.WrapKind == wrNone) FPane->Wrap->SetMaxLengthOfParagraph(0);
     int32_t ChapterLines = 0, Total = 0;

@@ -69,6 +69,10 @@ public:
     // pixels, indent included; -1 when none are known).
     virtual int32_t SubCellFixedPitchHankakuLength(const RRowCol&, int32_t /*Reach*/) { return 0; }
     virtual int32_t SubCellProportionalDrawWidth(const RRowCol&, int32_t /*Reach*/) { return 0; }
+    // The same for the lines a cell's sub-cell stands beside: the room its box leaves, the box
+    // holding Need (the room its text needs, columns / pixels as Reach) or the markup's share.
+    virtual int32_t SubCellTargetFixedPitchHankakuLength(const RRowCol&, int32_t /*Need*/) { return 0; }
+    virtual int32_t SubCellTargetProportionalDrawWidth(const RRowCol&, int32_t /*Need*/) { return 0; }
     virtual void RefreshKaiPages(const AInteger&) {}
     virtual void RefreshEditStartEndStringNo() {}
     virtual void RefreshEditStartEndLineNo() {}
@@ -222,6 +226,18 @@ private:
     // indent included: columns on a fixed-pitch pane, the breaker's units otherwise.
     int32_t LinesReach(const String& Text, const AInteger& Lengths, const RParagraphIndents& I,
                        const ABoolean& Hidden, int32_t FontScale);
+    // Whether the string is one of the lines its cell's sub-cell stands beside.
+    bool IsBesideSubCell(int32_t StringNo, const RRowCol& RowCol) const;
+    // The indents of a string as it is broken (with its markup's block indent, set line length
+    // and font scale).
+    RParagraphIndents StringIndents(int32_t StringNo, const String& Text, const ABoolean& Hidden, int32_t& Jizume,
+                                    int32_t& FontScale);
+    // The room across the row the text of the cell's sub-cell needs, in the breaker's units as
+    // LinesReach: its widest string whole, or the shortest lines the breaker lays after its
+    // deepest indent when that is less. Kept for the cell whose annotated strings ask it.
+    int32_t SubCellNeed(const RRowCol& RowCol);
+    RRowCol FSubCellNeedRowCol = RCellMarkupValues::EmptyRowCol();
+    int32_t FSubCellNeed = 0;
     // The reach of the lines the last sub-cell target met annotates (SubCellTargetRowCol's cell).
     RRowCol FSubCellTargetRowCol = RCellMarkupValues::EmptyRowCol();
     int32_t FSubCellTargetReach = -1;

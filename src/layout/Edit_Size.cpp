@@ -794,3 +794,53 @@ int32_t RWorkSize::GetSubCellProportionalDrawWidth(const RRowCol& RowCol, int32_
     if (!FWork || FWork->Now.FixedPitch) return 0;
     return SubCellWrapSize(RowCol, Reach, !FCellSizesOnPrinter.empty());
 }
+
+int32_t RWorkSize::SubCellLeastSize(int32_t ColNo) const {
+    if (!FWork || ColNo < 0 || ColNo >= static_cast<int32_t>(FCellSizes.size())) return 0;
+    const RWorkNow& N = FWork->Now;
+    const int32_t Shortest = N.FixedPitch ? 8 * (N.HankakuCharWidth + N.HalfCharSpace) : N.CharWidthCharSpaceWidth;
+    return Shortest + N.LineTextHeadMargin + FCellSizes[static_cast<size_t>(ColNo)].CellIntervalSize +
+           (FWork->WorkStyle.SymbolReturnVisible ? N.HalfCharSpace + N.ReturnWidth : 0);
+}
+
+int32_t RWorkSize::SubCellTargetWrapSize(const RRowCol& RowCol, int32_t NeedSize, bool Printer) const {
+    const TCellSizes& Sizes = Printer ? FCellSizesOnPrinter : FCellSizes;
+    if (!FWork || RowCol.ColNo < 0 || RowCol.ColNo >= static_cast<int32_t>(Sizes.size())) return 0;
+    const RCellSize& C = Sizes[static_cast<size_t>(RowCol.ColNo)];
+    const RWorkNow& N = FWork->Now;
+    const RWorkStyle& S = FWork->WorkStyle;
+    const TCellInfoList* Cells = FWork->Analyze ? FWork->Analyze->CellInfoList() : nullptr;
+    const float Ratio = Cells ? Cells->SubCellSizeRatio(RowCol.RowNo, RowCol.ColNo) : 0.0f;
+    const int32_t Pitch = Printer ? N.CharWidthOnPrinter + N.CharSpaceOnPrinter : N.CharWidthCharSpaceWidth;
+    // The sub-cell's box runs from its start to the cell's far edge, over the interval that the
+    // cell's wrap size leaves out; as the row placement puts it past the lines' text, their
+    // line-end mark and half a row space, the text ends that much before it. An automatic box
+    // is at least the row placement's least box (kept in the screen's measure).
+    int32_t Box = TruncPixels(C.CellSize * Ratio);
+    if (Ratio <= 0) {
+        Box = NeedSize + (Printer ? N.LineTextHeadMarginOnPrinter : N.LineTextHeadMargin) + C.CellIntervalSize +
+              (S.WrapTailHangCharLength / 2) * Pitch;
+        if (S.SymbolReturnVisible)
+            Box += Printer ? N.HalfCharSpaceOnPrinter + N.ReturnWidthOnPrinter : N.HalfCharSpace + N.ReturnWidth;
+        const int32_t Least = SubCellLeastSize(RowCol.ColNo);
+        Box = std::max(Box, Printer && N.CharWidthCharSpaceWidth > 0 ? Least * Pitch / N.CharWidthCharSpaceWidth : Least);
+    }
+    const int32_t Wrap = C.CellWrapSize + C.CellIntervalSize - Box - (Printer ? N.HalfRowSpaceOnPrinter : N.HalfRowSpace);
+    // At least one full-width character a line, as every line of a cell has.
+    return std::max(Wrap, std::min(Pitch, C.CellWrapSize));
+}
+
+int32_t RWorkSize::GetSubCellTargetFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Need) const {
+    if (!FWork || !FWork->Now.FixedPitch) return 0;
+    const bool Printer = !FCellSizesOnPrinter.empty() && DrawPlatform != dpPrint;
+    const RWorkNow& N = FWork->Now;
+    const int32_t Pitch = Printer ? N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter
+                                  : N.HankakuCharWidth + N.HalfCharSpace;
+    if (Pitch <= 0) return 0;
+    return std::max(SubCellTargetWrapSize(RowCol, std::max(Need, 0) * Pitch, Printer) / Pitch, 8);
+}
+
+int32_t RWorkSize::GetSubCellTargetProportionalDrawWidth(const RRowCol& RowCol, int32_t Need) const {
+    if (!FWork || FWork->Now.FixedPitch) return 0;
+    return SubCellTargetWrapSize(RowCol, std::max(Need, 0), !FCellSizesOnPrinter.empty());
+}

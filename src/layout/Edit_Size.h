@@ -81,9 +81,20 @@ struct RWorkSize {
     // its line-end mark and half a row space). Columns / pixels as the two above.
     int32_t GetSubCellFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Reach) const;
     int32_t GetSubCellProportionalDrawWidth(const RRowCol& RowCol, int32_t Reach) const;
+    // The room of the lines a sub-cell stands beside: their cell's, less the sub-cell's box (the
+    // markup's share of the cell, or a box for text reaching Need: its head margin, the column's
+    // interval, its line-end mark and hanging characters) and half a row space before it.
+    // Columns / pixels as the two above, Need too.
+    int32_t GetSubCellTargetFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Need) const;
+    int32_t GetSubCellTargetProportionalDrawWidth(const RRowCol& RowCol, int32_t Need) const;
+    // The least box across the row the row placement keeps for a sub-cell beside lines that fill
+    // their cell, in the screen's measure: one full-width character (eight columns on a
+    // fixed-pitch pane), its head margin, the column's interval and its line-end mark.
+    int32_t SubCellLeastSize(int32_t ColNo) const;
 
 private:
     int32_t SubCellWrapSize(const RRowCol& RowCol, int32_t ReachSize, bool Printer) const;
+    int32_t SubCellTargetWrapSize(const RRowCol& RowCol, int32_t NeedSize, bool Printer) const;
 };
 
 class TEditSize {

@@ -418,6 +418,14 @@ int32_t TWork::SubCellProportionalDrawWidth(const RRowCol& RowCol, int32_t Reach
     return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetSubCellProportionalDrawWidth(RowCol, Reach) : 0;
 }
 
+int32_t TWork::SubCellTargetFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Need) {
+    return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetSubCellTargetFixedPitchHankakuLength(RowCol, Need) : 0;
+}
+
+int32_t TWork::SubCellTargetProportionalDrawWidth(const RRowCol& RowCol, int32_t Need) {
+    return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetSubCellTargetProportionalDrawWidth(RowCol, Need) : 0;
+}
+
 RParagraphIndents TWork::GetParagraphIndents(int32_t StringNo, const String& S, bool ScriptIndentEnable,
                                              bool IsSubCell, const RIndent& Indent, const ABoolean&) {
     const RParagraphIndentLengths L = GetParagraphIndentHankakuLengths(*this, StringNo, S, ScriptIndentEnable, IsSubCell, Indent);

@@ -139,6 +139,8 @@ public:
     int32_t CellProportionalDrawWidth(const RRowCol& RowCol) override;
     int32_t SubCellFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Reach) override;
     int32_t SubCellProportionalDrawWidth(const RRowCol& RowCol, int32_t Reach) override;
+    int32_t SubCellTargetFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Need) override;
+    int32_t SubCellTargetProportionalDrawWidth(const RRowCol& RowCol, int32_t Need) override;
     // The analysis's view of the edit range and pages: the pane's range keeper (StartEnd).
     void RefreshKaiPages(const AInteger& Ai) override;
     void RefreshEditStartEndStringNo() override;

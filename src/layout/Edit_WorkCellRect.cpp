@@ -367,13 +367,10 @@ void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const T
                 SubStart = std::max(SubStart, Edge);
             }
         }
-        // Room for the shortest line the sub-cell's text was broken at (RWorkSize::SubCellWrapSize:
-        // one full-width character, eight columns on a fixed-pitch pane), also beside lines that
-        // fill the cell.
-        const RWorkNow& N = FWork->Now;
-        const int32_t Shortest = N.FixedPitch ? 8 * (N.HankakuCharWidth + N.HalfCharSpace) : N.CharWidthCharSpaceWidth;
-        const int32_t Least = Shortest + N.LineTextHeadMargin + (Size ? Size->GetCellIntervalSize(C) : 0) +
-                              (FWork->WorkStyle.SymbolReturnVisible ? N.HalfCharSpace + N.ReturnWidth : 0);
+        // Room for the shortest line the sub-cell's text was broken at, also beside lines that
+        // fill the cell; the annotated lines were broken to leave it (RWorkSize::GetSubCellTarget...),
+        // so this holds only where they cannot be broken shorter.
+        const int32_t Least = Size ? Size->SubCellLeastSize(C) : 0;
         SubStart = std::max(NearEdge, std::min(SubStart, (Vertical ? Cell.FCellRect.Bottom : Cell.FCellRect.Right) - Least));
         for (int32_t L = TargetStart; L <= TargetEnd && L >= 0; ++L) {
             const int32_t I = L - First;

@@ -614,3 +614,77 @@ TEST(CellRect, LongSubCellWrapsInItsBoxAndGrowsItsRow) {
         }
     }
 }
+
+// A line that fills its cell beside a sub-cell is broken shorter, so the sub-cell keeps its box
+// (its share, or the room of its shortest line) and no character of either stands over one of
+// the other; every character of both is placed inside the cell. Broken at the whole cell's width,
+// the line ran under the sub-cell's first lines (or under its share of the cell).
+TEST(CellRect, FullLineBesideASubCellLeavesItsBox) {
+    const String Line(90, u'台');
+    const String Short = u"小さな注です";
+    const String Spoken = u"男「小さな注です、少し長めに」";  // its later lines indented
+    struct Case {
+        const char* Name;
+        bool Vertical;
+        bool FixedPitch;
+        String Markup;
+        String Note;
+    } const Cases[] = {{"down", true, false, u"//", Short},
+                       {"across", false, false, u"//", Short},
+                       {"down, fixed pitch", true, true, u"//", Short},
+                       {"across, fixed pitch", false, true, u"//", Short},
+                       {"down, fixed pitch, a spoken note", true, true, u"//", Spoken},
+                       {"across, a spoken note", false, false, u"//", Spoken},
+                       {"down, a share", true, false, u"//_40", Short},
+                       {"across, a share, fixed pitch", false, true, u"//_30", Short}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const String& Note = C.Note;
+        LayoutTestWindow W(ScreenStyle, {u"/", u"名", C.Markup, Line, u"_", Note, u"/", u"次", u"//", u"次の台詞"},
+                           TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+                               S.Vertical = C.Vertical;
+                               S.ForceFixedPitch = C.FixedPitch;
+                               if (!C.FixedPitch) S.NormalFontName = u"BIZ UDP明朝";
+                           });
+        TWork& Work = W.Work();
+        ASSERT_EQ(Work.Now.FixedPitch, C.FixedPitch);
+        const TCellInfoList& T = Cells(Work);
+        ASSERT_TRUE(T.SubCellExists(0, 1));
+        const ARowsRects Rows = ContinuousRows(W, TRect{0, 0, 3000, 2000});
+        ASSERT_EQ(Rows.size(), 2u);
+        const RCellRects& Cell = Rows[0].CellsRects[1];
+        const TRect& Box = Cell.CellRectWithoutInterval;
+        const bool Marks = Work.WorkStyle.SymbolReturnVisible;
+        // What each line draws: its characters and its paragraph mark.
+        auto Drawn = [&](const RLineRects& L) {
+            std::vector<TRect> R(L.CharRects.begin() + 1, L.CharRects.begin() + 1 + L.CharLength);
+            if (Marks && L.ReturnEnable) R.push_back(L.ReturnRect);
+            return R;
+        };
+        auto Inside = [&](const TRect& R) {
+            return C.Vertical ? R.Top >= Box.Top && R.Bottom <= Box.Bottom : R.Left >= Box.Left && R.Right <= Box.Right;
+        };
+        auto Overlap = [](const TRect& A, const TRect& B) {
+            return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+        };
+        int32_t LineChars = 0, NoteChars = 0;
+        ASSERT_GE(Cell.LinesRects.size(), 2u) << "the line is longer than its cell";
+        for (const RLineRects& L : Cell.LinesRects) {
+            ASSERT_TRUE(L.Enable);
+            ASSERT_GE(static_cast<int32_t>(L.CharRects.size()), L.CharLength + 1);
+            LineChars += L.CharLength;
+            for (const TRect& R : Drawn(L)) EXPECT_TRUE(Inside(R));
+        }
+        for (const RLineRects& S : Cell.SubLinesRects) {
+            ASSERT_TRUE(S.Enable);
+            ASSERT_GE(static_cast<int32_t>(S.CharRects.size()), S.CharLength + 1);
+            NoteChars += S.CharLength;
+            for (const TRect& R : Drawn(S)) EXPECT_TRUE(Inside(R)) << "the note stays inside its cell";
+            for (const RLineRects& L : Cell.LinesRects)
+                for (const TRect& A : Drawn(L))
+                    for (const TRect& B : Drawn(S)) EXPECT_FALSE(Overlap(A, B)) << "a note over the line";
+        }
+        EXPECT_EQ(LineChars, static_cast<int32_t>(Line.size())) << "every character of the line is placed";
+        EXPECT_EQ(NoteChars, static_cast<int32_t>(Note.size())) << "every character of the note is placed";
+    }
+}
