@@ -1057,6 +1057,31 @@ void GetAozoraVerticalRowKind(const String& /*S*/, int32_t Element, const AAozor
     }
 }
 
+RMadomidashi GetAozoraWindowHeading(const String& S, const AAozoraMarkupInfo& Notes, const ABoolean& Hidden) {
+    RMadomidashi M;
+    const RHiddenElements H(Hidden);
+    for (const RAozoraMarkupInfo& Note : Notes) {
+        if (Note.Kind < akHeadingMado3 || Note.Kind > akHeadingMado0 || !Note.Enable) continue;
+        const int32_t Start = Note.TargetStartElement, End = Note.TargetEndElement;
+        if (Start < 1 || End < Start || End > Length(S)) return M;
+        for (int32_t I = 1; I < Start; ++I)
+            if (!H.At(I)) return M;
+        String Shown;
+        for (int32_t I = Start; I <= End; ++I)
+            if (!H.At(I)) Shown += S[static_cast<size_t>(I - 1)];
+        if (Shown.empty()) return M;
+        M.Enable = true;
+        M.MadomidashiTargetStartElement = Start;
+        M.MadomidashiTargetEndElement = End;
+        M.MadomidashiTargetLength = End - Start + 1;
+        M.MadomidashiTargetHankakuLength = GetHankakuLength(Shown);
+        M.MadomidashiTargetCharLength = GetCharLength(Shown);
+        M.MadomidashiFontScale = Note.FontScale;
+        return M;
+    }
+    return M;
+}
+
 void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
     RAozoraBlock& B = Block;
     // What the open blocks carry into this string.
@@ -1118,6 +1143,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
 
     const ARange Notes = ReadNotes(S);
     RMadomidashi WindowHeading;
+    bool WindowHeadingRead = false;
     // The characters after the last in-line flush note are counted once, when the notes are read.
     int32_t FlushAfter = 0;
     const auto CountFlushedChars = [&]() {
@@ -1162,33 +1188,23 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         if (StartsWith(T, u"「"))
             if (const size_t Close = T.rfind(u'」'); Close != npos) Command = T.substr(Close + 1);
 
-        // Window heading: the text between the note that opens it and the next note.
+        // Window heading: its note's size.
         int32_t MadoSize = -1;
         if (Contains(Command, u"窓見出し")) MadoSize = 0;
         else if (Contains(Command, u"窓大見出し")) MadoSize = 3;
         else if (Contains(Command, u"窓中見出し")) MadoSize = 2;
         else if (Contains(Command, u"窓小見出し")) MadoSize = 1;
         if (MadoSize >= 0) {
-            // The heading is the same for every such note of the string: measured once.
-            if (!WindowHeading.Enable) {
-                int32_t H = 1;
-                int32_t N = 0;
-                if (StartsWith(S, NoteOpen)) {
-                    H = Pos(NoteClose, S, 3) + 1;
-                    N = Pos(NoteOpen, S, 3);
-                } else {
-                    N = Pos(NoteOpen, S);
-                }
-                if (N == 0) continue;
-                const String Heading = Copy(S, H, N - H);
-                RMadomidashi& M = WindowHeading;
-                M.Enable = true;
-                M.MadomidashiTargetStartElement = H;
-                M.MadomidashiTargetEndElement = N - 1;
-                M.MadomidashiTargetLength = N - H;
-                M.MadomidashiTargetHankakuLength = GetHankakuLength(Heading);
-                M.MadomidashiTargetCharLength = GetCharLength(Heading);
+            // The heading is the target of the string's first window-heading note, when it opens
+            // the string (the notes before it hidden): read once. The notes inside it take no
+            // place, so its lengths are those of the characters shown.
+            if (!WindowHeadingRead) {
+                WindowHeadingRead = true;
+                ABoolean Hidden;
+                MakeAozoraHiddenElements(S, Hidden);
+                WindowHeading = GetAozoraWindowHeading(S, GetAozoraMarkupInfos(S, true, false, Hidden), Hidden);
             }
+            if (!WindowHeading.Enable) continue;
             B.Madomidashi = WindowHeading;
             B.Madomidashi.MadomidashiFontScale = MadoSize;
             continue;

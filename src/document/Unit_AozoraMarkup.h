@@ -230,6 +230,11 @@ AAozoraKunojitens GetAozoraKunojitens(const String& S, const ABoolean& HiddenEle
 // many notes the string holds.
 void GetAozoraVerticalRowKind(const String& S, int32_t Element, const AAozoraMarkupInfo& Notes,
                               RSmallCharInfoForCharSize& Info);
+// The window heading of S among its notes (GetAozoraMarkupInfos of S with Hidden): the target of
+// its first window-heading note when nothing shown comes before it, with the note's font scale; its
+// lengths count the characters shown (the notes inside it take no place). Not enabled when S has
+// none there: a window-heading note further on is set in its line as an ordinary heading.
+RMadomidashi GetAozoraWindowHeading(const String& S, const AAozoraMarkupInfo& Notes, const ABoolean& Hidden);
 // The paragraph-level notes of S, updating the state carried from the previous string.
 void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block);
 // The first element of the mark that ends right before element P and opens a run at P: a

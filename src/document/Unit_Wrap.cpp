@@ -81,6 +81,12 @@ struct TWrap::RParagraph {
 namespace {
 
 
+// A member of a group of small characters set together (a vertical-in-horizontal run, small
+// upper or under characters, a two-line note).
+bool IsRunKind(TSmallCharKind Kind) {
+    return Kind == sckVerticalRow || Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu;
+}
+
 // The first element at or after I that is not hidden; Len + 1 when none.
 int32_t NextVisible(const String& S, int32_t I, RHiddenElements Hidden) {
     const int32_t Len = Length(S);
@@ -113,6 +119,16 @@ void ReadWindowHeading(TWrap::RParagraph& P) {
         P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
         P.HeadingFontScale = Paragraph.Indent.Madomidashi.MadomidashiFontScale;
     }
+}
+
+// The window heading of the notation's notes (P.Notes), when the paragraph tag set none: sized as
+// the view draws it, the gap after its last character included.
+void ReadAozoraWindowHeading(TWrap::RParagraph& P) {
+    if (P.HeadingEnd > 0 || P.Notes.empty()) return;
+    const RMadomidashi Heading = GetAozoraWindowHeading(P.S, P.Notes, P.HiddenMask);
+    if (!Heading.Enable) return;
+    P.HeadingEnd = Heading.MadomidashiTargetEndElement;
+    P.HeadingFontScale = Heading.MadomidashiFontScale;
 }
 
 // GetNextCharElement (S, Idx, Hidden) for 1 <= Idx <= Len, without the call when a simple element
@@ -527,7 +543,16 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
         }
         P.Runs = GetVlMarkupInfos(S, HiddenElements);
     }
-    if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
+    if (M.AozoraMarkupEnable) {
+        P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
+        if (P.HeadingEnd == 0) {
+            const RMadomidashi Heading = GetAozoraWindowHeading(S, P.Notes, HiddenElements);
+            if (Heading.Enable) {
+                P.HeadingEnd = Heading.MadomidashiTargetEndElement;
+                if (Jizume) P.HeadingColumns = Heading.MadomidashiTargetHankakuLength;
+            }
+        }
+    }
     const bool AutoRows = O.VerticalRowAuto && O.Vertical;
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || AutoRows;
     const int32_t NamePad =
@@ -592,7 +617,7 @@ RSmallCharInfoForCharSize TWrap::SmallCharInfo(const RParagraph& P, int32_t Inde
                               O.NotemarkPosition == npnTopLineSpace, O.VerticalRowMaxCharLength);
 }
 
-int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int32_t Width) const {
+int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int32_t Width) {
     const RWrapOption& O = WrapOption;
     const String& S = P.S;
     if (Start < 1) return 0;
@@ -606,6 +631,33 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
     const int32_t ColumnPitch = O.HankakuCharWidth + O.HalfCharSpace;
     int32_t RunCol = 0;     // the column a run of half-width characters began at (0: no run)
     int64_t RunPixels = 0;  // the run's drawn length so far
+    // A proportional font draws a tab to its stop in pixels (TabLength full-width cells and their
+    // spaces, from the line's start): the line's drawn extent before the tab decides its width,
+    // which columns cannot tell. The characters before it are measured as the view sizes them,
+    // from where the last tab left off: DrawnX is the extent before element DrawnTo (the space
+    // before each character but the line's first counted, as the view counts it for a tab).
+    const int32_t TabStop = O.CharAndCharSpaceWidthWithTab(Tab);
+    int64_t DrawnX = 0;
+    int32_t DrawnTo = Start, DrawnChars = 0;
+    auto DrawnExtentBefore = [&](int32_t To) {
+        RWarichuPart Members;
+        while (DrawnTo < To) {
+            if (!P.Hidden.At(DrawnTo)) {
+                RSmallCharInfoForCharSize Info;
+                int32_t Size = GetCharDrawSize(P, DrawnTo, static_cast<int32_t>(DrawnX), Info);
+                if (Info.Kind == sckWarichu) {
+                    RSmallCharInfoForCharSize First = Info;
+                    First.No = 1;
+                    Size = WarichuCellStarts(Info, Members) ? GetSmallCharDrawSize(P, DrawnTo, First) : 0;
+                }
+                // A group's later members take no length of their own along the line.
+                if (!IsRunKind(Info.Kind) || Info.No <= 1) DrawnX += Size + (DrawnChars >= 1 ? O.CharSpace : 0);
+                ++DrawnChars;
+            }
+            DrawnTo = NextCharQuick(S, P.Len, DrawnTo, P.Hidden);
+        }
+        return DrawnX;
+    };
     int32_t Idx = Start;
     int32_t Tail = 0;
     RWarichuPart Warichu;
@@ -634,6 +686,11 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
                     // Two lines of half size: each line's part of the note is set in two
                     // half-lines of its own, every second member beside the one before it.
                     Col += WarichuCellStarts(Info, Warichu) ? 1 : 0;
+                } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0 && DrawnWidths && TabStop > 0) {
+                    // The tab's drawn end and the space after it, in the columns that cover them.
+                    const int64_t X = DrawnExtentBefore(Idx);
+                    const int64_t End = X + (DrawnChars >= 1 ? O.CharSpace : 0) + (TabStop - X % TabStop) + O.CharSpace;
+                    Col = std::max<int32_t>(Col + 1, 1 + static_cast<int32_t>((End + ColumnPitch - 1) / ColumnPitch));
                 } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0) {
                     Col += Col % Tab == 0 ? 1 : Tab - Col % Tab + 1;
                 } else if (IsHankakuQuick(S, P.Len, Idx)) {
@@ -785,14 +842,6 @@ int32_t TWrap::FinishTail(const String& S, int32_t Start, int32_t Tail, RHiddenE
 // Breaking in pixels
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-bool IsRunKind(TSmallCharKind Kind) {
-    return Kind == sckVerticalRow || Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu;
-}
-
-}  // namespace
-
 AInteger TWrap::GetProportionalTailElements(const String& S, int32_t DrawWidth, int32_t TopIndentSize,
                                             int32_t SecondIndentSize, int32_t IndentSize,
                                             int32_t FontScaleInParagraph, int32_t StartNoteNumber,
@@ -815,6 +864,7 @@ AInteger TWrap::GetProportionalTailElements(const String& S, int32_t DrawWidth, 
         P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
         Measured = true;
     }
+    ReadAozoraWindowHeading(P);
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
     if (O.SerifuNameRestoreEnable)
         P.SerifuNameLength = SerifuNameCharLength(S, O.SerifuAcrossMultiStringEnable, M);
@@ -899,6 +949,7 @@ int32_t TWrap::GetNoWrapDrawWidth(const String& S, int32_t FontScaleInParagraph,
         ReadWindowHeading(P);
     }
     if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
+    ReadAozoraWindowHeading(P);
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
     if (O.SerifuNameRestoreEnable)
         P.SerifuNameLength = SerifuNameCharLength(S, O.SerifuAcrossMultiStringEnable, M);

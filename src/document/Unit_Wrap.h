@@ -192,7 +192,7 @@ private:
     template <typename FLineLength>
     AInteger BreakLines(RParagraph& P, const RBreakKey& Key, FLineLength&& LineLength);
 
-    int32_t GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int32_t Width) const;
+    int32_t GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int32_t Width);
     // The most half-width columns one element takes when lines break by a column count: two, or
     // four in a proportional font, whose half-width glyphs take their drawn widths.
     int32_t MaxElementColumns() const { return WrapOption.FixedPitch || Measure == nullptr ? 2 : 4; }

@@ -27,6 +27,7 @@
 
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_Markup.h"
 #include "document/Unit_Scenario.h"
 #include "drawing/All_Draw.h"
@@ -206,12 +207,26 @@ RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, 
         else {
             W = 0;
             const float Ratio = N.FontSizeRatios.GetFontSizeRatio(Mado.MadomidashiFontScale);
-            // The heading's own characters, which begin after the paragraph tag.
+            // The heading's own characters, which begin after the paragraph tag; a note of the
+            // notation inside it is hidden and takes no place.
+            ABoolean Hidden;
+            if (N.MarkupStatus.AozoraMarkupEnable) MakeAozoraHiddenElements(S, Hidden);
+            const RHiddenElements Hides(Hidden);
             const int32_t From = std::max(Mado.MadomidashiTargetStartElement, 1) - 1;
-            for (int32_t C = From; C < From + Mado.MadomidashiTargetCharLength && C < static_cast<int32_t>(S.size()); ++C)
-                W += Space + static_cast<int32_t>(
-                                 GetTextDrawWidth(S.substr(C, 1), N.FontName, Height, Work.WorkStyle.Vertical) *
-                                 (Ratio > 0 ? Ratio : 1.0f));
+            for (int32_t C = From, Shown = 0; Shown < Mado.MadomidashiTargetCharLength && C < static_cast<int32_t>(S.size()); ++C) {
+                if (Hides.At(C + 1)) continue;
+                ++Shown;
+                // Sized as the view sizes them: a scaled character measured at its scaled height
+                // (scaling the plain width parted from the drawn one by a dot a character), a
+                // plain kanji a full cell.
+                const String One = S.substr(static_cast<size_t>(C), 1);
+                if (Mado.MadomidashiFontScale != 0 && Ratio > 0)
+                    W += Space + GetTextDrawWidth(One, N.FontName, static_cast<int32_t>(Height * Ratio),
+                                                  Work.WorkStyle.Vertical);
+                else
+                    W += Space + (GetCharKindAt(S, C + 1) == 14 ? Full
+                                                                : GetTextDrawWidth(One, N.FontName, Height, Work.WorkStyle.Vertical));
+            }
         }
         R.SecondSize = W + R.Size + Half * Work.WorkStyle.MadomidashiSpaceHankakuLength;
         K = Mado.MadomidashiTargetCharLength;
@@ -247,8 +262,10 @@ RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t St
         // half-width lengths hold them too, so a breaker that counts columns leaves them room and
         // the caret counts the columns as drawn.
         const int32_t Blanks = A.HankakuSpaceCount + 2 * A.ZenkakuSpaceCount;
-        R.SecondIndentHankakuLength =
-            I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : I.IndentHankakuLength + Blanks;
+        // A window heading's second line begins after the indent and the heading, as its size
+        // (SecondSize) places it.
+        R.SecondIndentHankakuLength = (I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : 0) +
+                                      I.IndentHankakuLength + Blanks;
         R.IndentHankakuLength = I.IndentHankakuLength + Blanks;
         R.Screen = GetIndentSizes(Work, S, A, false);
         R.Printer = GetIndentSizes(Work, S, A, true);

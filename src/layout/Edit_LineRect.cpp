@@ -512,9 +512,12 @@ void RefreshLineCharRects(TWinBase* Win, TWork* Work, TPain Pain, int32_t LineNo
 
     // A window heading's header characters stand half a line further along the line advance,
     // between the paragraph's first two lines. A paragraph of one line has no second line to
-    // share: its heading stays on its own line, never over the next paragraph's text.
+    // share: its heading stays on its own line, never over the next paragraph's text. Only the
+    // first line holds the heading: a later line that begins with characters marked alike moves
+    // nothing over the line after it.
     if (LR.StringNo >= 0 && Work->Analyze->StringInfoList()->IsMadomidashi(LR.StringNo) &&
-        Work->Analyze->LineInfoList()->LineCountOfString(LR.StringNo) >= 2) {
+        Work->Analyze->LineInfoList()->LineCountOfString(LR.StringNo) >= 2 &&
+        Work->Analyze->LineInfoList()->LineNoInString(LineNo) == 0) {
         const int32_t Offset = Work->Now.LineHeight / 2;
         for (int32_t I = 1; I <= N; ++I) {
             const RViewChar VC = View.GetViewChar(Pain, LineNo, I);

@@ -438,6 +438,8 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         int32_t From = 1, To = INT32_MAX;
         if (Pain == pnBody || Pain == pnOnPrinter) VisibleElements(StringNo, From, To);
         const auto InView = [From, To](int32_t Start, int32_t End) { return From <= End && Start <= To; };
+        const RMadomidashi Window = A.StringInfoList()->GetMadomidashi(StringNo);
+        const int32_t WindowHeadingStart = Window.Enable ? Window.MadomidashiTargetStartElement : -1;
         for (const RAozoraMarkupInfo& Note : GetAozoraMarkupInfos(S, false, St.Vertical, Hidden)) {
             if (!InView(Note.TargetStartElement, Note.TargetEndElement)) continue;
             const TAozoraKind K = Note.Kind;
@@ -457,7 +459,11 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
             } else {
                 V.ReflectAozoraMarkup(Note, St.AozoraBosenLineProperty, Vertical);
             }
-            if (K == akHeadingMado3 || K == akHeadingMado2 || K == akHeadingMado1 || K == akHeadingMado0)
+            // Only the heading that opens its paragraph stands in a window beside its first two
+            // lines (the one the line breaker and the indents count); one further on is an
+            // ordinary heading of its line.
+            if ((K == akHeadingMado3 || K == akHeadingMado2 || K == akHeadingMado1 || K == akHeadingMado0) &&
+                WindowHeadingStart == Note.TargetStartElement)
                 V.Status.Include(csMadomidashi);
             Apply(RRange{Note.TargetStartElement, Note.TargetEndElement}, V);
         }

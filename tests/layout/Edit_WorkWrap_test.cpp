@@ -6,6 +6,9 @@
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkWrap.h"
+#include "layout/Edit_WorkView.h"
+#include "base/Unit_Rect.h"
+#include "base/Unit_Str.h"
 
 namespace {
 
@@ -236,6 +239,95 @@ public:
         return Kind == nkChapter ? String(u"第1章") : String();
     }
 };
+
+// Window headings of the notation, one with a note inside it, one after a blank that opens its
+// paragraph, one further on in the text: in a fixed-pitch and a proportional font, down and
+// across, every character of every line lies within the line's text area (the breaker counts the
+// gap after a heading and the place it takes beside the second line as the view draws them), and
+// a heading that opens its paragraph stands in a place of its own, over none of the characters of
+// the lines beside it.
+TEST(Indents, WindowHeadingsTakeTheirOwnPlace) {
+    const String Body = Repeat(u"閃々と電光が輝き渡り迅雷轟々と耳を劈くばかり。", 4);
+    const std::vector<String> Text = {
+        u"［＃窓小見出し］二万五千六百尺［＃「尺」に「〔呎〕」の注記］の雪峰［＃窓小見出し終わり］　" + Body,
+        u"［＃窓大見出し］○○○窓大見出し○○［＃窓大見出し終わり］" + Repeat(u"あ", 120),
+        u" ［＃１字下げ］龍王岬［＃「龍王岬」は窓中見出し］峨々たる岩岬海中に兀出す。" + Body,
+        u"［＃１字下げ］龍王嶋［＃「龍王嶋」は窓中見出し］松の樹六七株。" + Body + u"是を則　龍王嶋［＃「龍王嶋」は窓中見出し］　と云り。",
+    };
+    struct Pane {
+        const char16_t* Style;
+        const char16_t* Font;
+        TRect Client;  // every paragraph's first lines in view
+    };
+    for (const Pane P : {Pane{u"読書等幅", nullptr, {0, 0, 900, 700}}, Pane{u"読書", u"BIZ UDPMincho", {0, 0, 900, 700}},
+                         Pane{u"標準", u"BIZ UDGothic", {0, 0, 600, 900}}, Pane{u"標準", u"BIZ UDPGothic", {0, 0, 600, 900}}}) {
+        LayoutTestWindow W(P.Style, Text, P.Client, [&](RWorkStyle& S) {
+            if (P.Font) S.NormalFontName = P.Font;
+            S.AozoraMarkupEnable = true;
+        });
+        TWork& Work = W.Work();
+        const bool V = Work.WorkStyle.Vertical;
+        SCOPED_TRACE(StringToUtf8(String(P.Style) + u" " + (P.Font ? P.Font : u"")) +
+                     (Work.Now.FixedPitch ? " fixed pitch" : " proportional"));
+        const TLineInfoList& Lines = *Work.Analyze->LineInfoList();
+        for (int32_t StringNo = 0; StringNo < static_cast<int32_t>(Text.size()); ++StringNo) {
+            SCOPED_TRACE(StringNo);
+            const int32_t First = Lines.StringNoToLineNo(StringNo);
+            ASSERT_GE(Lines.LineCountOfString(StringNo), 3);
+            EXPECT_EQ(Work.Analyze->StringInfoList()->IsMadomidashi(StringNo), StringNo != 2);
+            std::vector<RLineRects> Laid;
+            for (int32_t L = First; L < First + 3; ++L) {
+                Laid.push_back(W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L));
+                const RLineRects& R = Laid.back();
+                ASSERT_TRUE(R.Enable) << L;
+                const String Shown = Work.Analyze->ViewLineText(L);
+                for (int32_t I = 1; I <= R.CharLength; ++I) {
+                    // A closing mark may hang past the line's end.
+                    if (I == R.CharLength && Work.WorkStyle.WrapHangStr.find(Shown[I - 1]) != String::npos) continue;
+                    EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+                }
+            }
+            // The heading's characters against every other character of the first two lines.
+            for (int32_t I = 1; I <= Laid[0].CharLength; ++I) {
+                if (!Work.View->GetViewChar(pnBody, First, I).Status.Contains(csMadomidashi)) continue;
+                EXPECT_NE(StringNo, 2) << "a heading after a blank stands in its line";
+                for (int32_t L = 0; L < 2; ++L)
+                    for (int32_t K = 1; K <= Laid[L].CharLength; ++K) {
+                        if (L == 0 && Work.View->GetViewChar(pnBody, First, K).Status.Contains(csMadomidashi)) continue;
+                        EXPECT_FALSE(IsRectOverlap(Laid[0].CharRects[I], Laid[L].CharRects[K]))
+                            << "heading character " << I << " over character " << K << " of line " << L;
+                    }
+            }
+        }
+    }
+}
+
+// A line broken in half-width columns in a proportional font draws a tab to its stop in pixels
+// (TabLength full-width cells from the line's start), however few columns the tab's column stop
+// is away: the breaker counts the tab as drawn, and no line of a paragraph of tabs reaches past
+// the columns the pane gives it.
+TEST(WrapDriver, TabsOfColumnLinesInAProportionalFontStayInTheLine) {
+    String Text;
+    for (int32_t N = 10; N <= 30; ++N) Text += u"※［＃黒丸" + IntToText(N) + u"、1-12-" + IntToText(N) + u"］\t" + IntToText(N) + u" ";
+    for (const char16_t* Style : {u"カクヨム", u"カクヨム縦書き"}) {
+        LayoutTestWindow W(Style, {Text}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.TabLength = 4; });
+        TWork& Work = W.Work();
+        const RWorkNow& N = Work.Now;
+        const bool V = Work.WorkStyle.Vertical;
+        SCOPED_TRACE(StringToUtf8(Style));
+        ASSERT_FALSE(N.FixedPitch);
+        ASSERT_EQ(Work.WorkStyle.WrapKind, wrLength);
+        ASSERT_GE(Work.Analyze->LineCount(), 4);
+        const RLineRects Top = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, 0);
+        ASSERT_TRUE(Top.Enable);
+        const int32_t Limit = AlongStart(Top.CharRects[1], V) + N.PartitionWrapHankakuLength * (N.HankakuCharWidth + N.HalfCharSpace);
+        for (int32_t L = 0; L < Work.Analyze->LineCount(); ++L) {
+            const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
+            if (!R.Enable || R.CharLength < 1) continue;
+            EXPECT_LE(AlongEnd(R.CharRects[R.CharLength], V), Limit) << "line " << L << ": " << StringToUtf8(Work.Analyze->ViewLineText(L));
+        }
+    }
+}
 
 // A heading that shows its number hangs its lines after the number, scaled up as a heading: on
 // screen with the screen's metrics, for the printer's breaker with the printer's, so a page wraps

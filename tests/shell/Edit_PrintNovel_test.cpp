@@ -542,13 +542,7 @@ struct RKnownLoss {
     const char* Cause;
 };
 const RKnownLoss KnownLosses[] = {
-    // A line broken by half-width columns (WrapHankakuLength) after tabs is drawn wider than the
-    // line breaker counted it: the characters past its end stand on neither line.
-    {u"カクヨム", U"丸", "a line of test_gaiji.txt with tabs, broken inside a note (丸 and a digit lost)"},
-    // A window heading is drawn in a column of its paragraph's own text (on the page, left of the
-    // columns set beside it), and the characters that column had at its place are not drawn.
-    {u"読書等幅", U"劈く", "the column a window heading of test_mado.txt takes (窓小見出し)"},
-    {u"読書等幅", U"ああ", "the column a window heading of test_mado.txt takes (窓大見出し)"},
+    // No installed face has this gaiji: the page shows the missing-glyph box in its place.
     {u"読書等幅", U"𥥔", "a gaiji no installed face has: the page shows the missing-glyph box, which names no character"},
 };
 
