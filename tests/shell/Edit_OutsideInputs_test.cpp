@@ -371,29 +371,23 @@ const ROpenFault OpenFaults[] = {
      "open fault, the same cause as in test_wrc.txt"},
     {"", "script", ECheck::ScreenBox, "lines of a script's table drawn over each other (test_chapter.txt)",
      "open fault, not mended yet (a sub-cell's text longer than its box, as in the faults issue)"},
-    {"", "script", ECheck::ScreenRuby, "ruby readings missing on screen (test_chuki.txt, test_gaiji_image.txt)",
-     "open fault, not mended yet"},
-    {"", "manuscript", ECheck::ScreenRuby,
-     "ruby readings missing on screen (test_chuki.txt; in 「ペン習字」 the long reading of test_ruby.txt stops where its "
-     "base wraps)",
-     "open fault, not mended yet"},
-    {"", "manuscript", ECheck::Pdf, "characters or ruby readings missing in the PDF", "open fault, the same causes as below"},
-    {"", "script", ECheck::Pdf, "characters missing in the PDF",
-     "open fault: symbols such as ♂♀©®♥‼ are drawn in the colour emoji face the font fallback picks, as pictures "
-     "with no text in the PDF; a kana with a combining sound mark (お゙) loses the mark; the rest not traced yet"},
+    {"", "manuscript", ECheck::Pdf,
+     "characters missing in the PDF (test_chuki.txt: ァイフ外字株; test_image.txt: こし; test_mado.txt: （) and, in "
+     "「ペン習字」, the readings of test_ruby.txt's gaiji pictures",
+     "open fault, not traced yet (the screen holds them)"},
+    {"", "script", ECheck::Pdf, "kana with a combining sound mark (お゙) lost with their marks (test_dakuten.txt)",
+     "open fault, not traced yet: 「アフレコ台本印刷」 names its own face for combining characters (源ノ明朝, "
+     "not installed); the sound marks print whole in the other print styles"},
+    {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
+     "open fault, cause found: the bases of 《オム》《ア》… are notes for pictures alone (｜［＃…（img/….png…）入る］《オム》), "
+     "which are hidden and show no character to stand over; 《オム》 is dropped and the readings after it hang on "
+     "「呪文」 before the bar, out of order"},
+    {"test_gaiji_image.txt", "", ECheck::Pdf, "the PDF's ruby readings stop as on screen", "open fault, the same as above"},
+    {"test_ruby.txt", "", ECheck::Pdf, "「ライト」 of ※［＃米印、1-2-8］｜明かり《ライト》 is missing in the PDF of 「ペラ」",
+     "open fault, not traced yet (the screen holds it)"},
     {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox,
      "「）」 of 「（Ⅰ）」 and 「（５）」 stands past its line's end, over the line before",
      "open fault, not mended yet (the manuscript styles hang only 、。，． at a line's end)"},
-    {"test_dakuten.txt", "", ECheck::Pdf, "the PDF's text stops at a kana with a combining sound mark (お゙)",
-     "open fault, not mended yet"},
-    {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
-     "open fault, not mended yet"},
-    {"test_gaiji_image.txt", "", ECheck::Pdf, "the PDF's ruby readings stop as on screen", "open fault, the same as above"},
-    {"test_ruby.txt", "", ECheck::ScreenRuby,
-     "the 寿限無 reading, longer than its base, stops near where the base's first line ends",
-     "open fault, not traced yet (the reading over a base that wraps)"},
-    {"test_ruby.txt", "", ECheck::Pdf, "the same reading stops in the PDF", "open fault, the same as above"},
-    {"test_latin.txt", "", ECheck::Pdf, "the PDF's text stops at 「‘」 (1-11-39)", "open fault, not mended yet"},
 };
 
 bool OfKind(const std::string& Style, const std::string& Kind) {
