@@ -375,16 +375,24 @@ const ROpenFault OpenFaults[] = {
      "characters missing in the PDF (test_chuki.txt: ァイフ外字株; test_image.txt: こし; test_mado.txt: （) and, in "
      "「ペン習字」, the readings of test_ruby.txt's gaiji pictures",
      "open fault, not traced yet (the screen holds them)"},
-    {"", "script", ECheck::Pdf, "kana with a combining sound mark (お゙) lost with their marks (test_dakuten.txt)",
-     "open fault, not traced yet: 「アフレコ台本印刷」 names its own face for combining characters (源ノ明朝, "
-     "not installed); the sound marks print whole in the other print styles"},
+    {"", "script", ECheck::Pdf,
+     "characters missing in the PDF (aozora2html_test_cases.txt in 「アフレコ台本（インデントなし）」: じみよアクシセミュル・ー)",
+     "open fault, not traced yet (the emoji symbols ♂♀©®♥‼ read now: tests/render "
+     "DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
+    {"test_dakuten.txt", "", ECheck::Pdf,
+     "kana with a combining sound mark (お゙) lost in the PDF with their marks (「アフレコ台本印刷」, 「読書等幅」)",
+     "open fault, not traced yet: the styles that lose them name a face of their own for combining characters "
+     "(「アフレコ台本印刷」 源ノ明朝, not installed) or a fixed pitch; A4印刷, A4縦書き3段 and 読書 print them whole "
+     "(tests/render DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
     {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
      "open fault, cause found: the bases of 《オム》《ア》… are notes for pictures alone (｜［＃…（img/….png…）入る］《オム》), "
      "which are hidden and show no character to stand over; 《オム》 is dropped and the readings after it hang on "
      "「呪文」 before the bar, out of order"},
     {"test_gaiji_image.txt", "", ECheck::Pdf, "the PDF's ruby readings stop as on screen", "open fault, the same as above"},
-    {"test_ruby.txt", "", ECheck::Pdf, "「ライト」 of ※［＃米印、1-2-8］｜明かり《ライト》 is missing in the PDF of 「ペラ」",
-     "open fault, not traced yet (the screen holds it)"},
+    {"test_ruby.txt", "", ECheck::Pdf,
+     "readings missing in the PDF that the screen holds: 「ライト」 of ※［＃米印、1-2-8］｜明かり《ライト》 (「ペラ」), the "
+     "third 「あし」 of the 「人間は考える｜蘆」 lines (「読書ダーク」)",
+     "open fault, not traced yet"},
     {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox,
      "「）」 of 「（Ⅰ）」 and 「（５）」 stands past its line's end, over the line before",
      "open fault, not mended yet (the manuscript styles hang only 、。，． at a line's end)"},
