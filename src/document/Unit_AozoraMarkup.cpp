@@ -833,10 +833,18 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
     size_t NextBar = 0;  // spans come in text order, so the bars are walked once
     int32_t Bar = 0;     // the last "｜" before the current span
     int32_t PreviousStart = 0;
+    // A bar quoted in a note ("｜蘆［＃「考える｜蘆」は太字］《あし》") opens no base.
+    const ARange Notes = Markers.Note ? ReadNotes(S) : ARange();
+    size_t OpenNote = 0;
+    const auto InNote = [&](int32_t P) {
+        while (OpenNote < Notes.size() && Notes[OpenNote].EndPosition < P) ++OpenNote;
+        return OpenNote < Notes.size() && Notes[OpenNote].StartPosition < P;
+    };
     for (const RRange& Span : Spans) {
         const int32_t St = Span.StartPosition;
         const int32_t En = Span.EndPosition;
-        while (NextBar < Bars.size() && Bars[NextBar] < St) Bar = Bars[NextBar++];
+        for (; NextBar < Bars.size() && Bars[NextBar] < St; ++NextBar)
+            if (!InNote(Bars[NextBar])) Bar = Bars[NextBar];
         const bool Doubled = St < Len && S[static_cast<size_t>(St)] == u'《';
         const int32_t PreviousSpanStart = PreviousStart;
         PreviousStart = St;

@@ -54,6 +54,9 @@ struct RAllDrawTextOption {
     bool Centering = false;   // centred in DrawRect along the writing direction (antialiased only)
     bool EmojiColorEnable = false;
     bool EmojiColorCashEnable = false;
+    // Printing: the text alone, invisible, for the page's text layer (under a picture that
+    // carries none); drawn nowhere else.
+    bool TextOnly = false;
     String FFontName;         // the font name exactly as given to SetDrawTextOptionFont
 
     void Init() { *this = RAllDrawTextOption(); }

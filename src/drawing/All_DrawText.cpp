@@ -55,6 +55,7 @@ void AllDrawText() {
     if (IsRectNotEmpty(r.DrawRect) && !IsRectOverlap(r.DrawRect, r.ClipRect)) return;
     if (r.Text == u"\u3000") return;
     if (r.Text == u" " && DrawPlatform != dpGdi && DrawPlatform != dpPrint) return;
+    if (r.TextOnly && DrawPlatform != dpPrint) return;
     switch (DrawPlatform) {
     case dpDirectWrite:
     case dpExport: DwDrawText(r); break;

@@ -271,8 +271,8 @@ void GdiDrawText(const RAllDrawTextOption& Request) {
         canvas->SaveState();
         canvas->SetClipRect(ToRectF(clip));
     }
-    if (!Request.Transparent && Request.BackColor != 0) Fill(LayoutBox(x, y, layout, Request.Rotate90), Request.BackColor);
-    const TTextPaint paint{Request.TextColor, 1, false};
+    if (!Request.Transparent && Request.BackColor != 0 && !Request.TextOnly) Fill(LayoutBox(x, y, layout, Request.Rotate90), Request.BackColor);
+    const TTextPaint paint{Request.TextColor, 1, false, Request.TextOnly};
     if (Request.Rotate90)
         DrawTextLayoutTurned(*canvas, layout, x, y, paint);
     else

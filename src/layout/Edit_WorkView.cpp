@@ -612,10 +612,16 @@ void TEditWorkView::VisibleElements(int32_t StringNo, int32_t& FromElement, int3
 void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const String& S, int32_t StringNo,
                                                 int32_t NoteNumber, const AInteger& CharTops, const RRange& Range,
                                                 const RViewCharValue& Value) {
-    const int32_t Start = Range.StartPosition, End = Range.EndPosition;
+    int32_t Start = Range.StartPosition;
+    const int32_t End = Range.EndPosition;
     if (Pain == pnNone || S.empty() || T.empty() || CharTops.empty() || !(0 < Start && Start <= End) ||
         Start > static_cast<int32_t>(S.size()))
         return;
+    // A range that opens on hidden elements begins at its first shown character (a ruby whose bar
+    // stands before a note, "｜［＃縦中横］29［＃縦中横終わり］《にじゅうく》", was never opened).
+    if (const auto First = std::lower_bound(CharTops.begin(), CharTops.end(), Start);
+        First != CharTops.end() && *First > Start && *First <= End)
+        Start = *First;
     TEditWorkAnalyze& A = *FWork->Analyze;
     TLineInfoList& Lines = *A.LineInfoList();
     // The printer lays out the body too: its rows are the body table's, and a range runs on over
@@ -666,6 +672,18 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     }
     String RunText;
     float Ratio = 1.0f;
+    // A row where the base of the ruby breaks keeps the share of the reading over its characters
+    // (to J, the base going on at element Next); the rest is left for the rows after.
+    auto KeepRubyShare = [&](RViewLine& Row, int32_t J, int32_t Next) {
+        if (!(Ruby || RubyReverse) || Row.ViewRubis.empty() || RubiIndex < 0 || Next > End) return;
+        int32_t FirstLength = J - Row.ViewRubis[RubiIndex].TargetStartCharIndex + 1;
+        String FirstRubi, Rest;
+        RViewLine::DivideRubiStr(S, RubyText, RubyStart, End, FirstLength, FirstRubi, Rest);
+        Row.ReflectViewRubiEndCharIndexRubiStr(RubiIndex, J, Next - 1, FirstRubi);
+        RubyText = std::move(Rest);
+        RubyStart = Next;
+        RubiIndex = -1;
+    };
     while (K < CharTops.size() && HasRange(T, R)) {
         RViewLine& Row = T[R];
         if (J < 1 || J > Row.ViewCharLength || J >= static_cast<int32_t>(Row.ViewChars.size())) break;
@@ -753,21 +771,19 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
                 RunText.clear();
             }
         }
-        if (RowEnds && HasRange(T, R + 1)) {
+        if (RowEnds && !HasRange(T, R + 1)) {
+            // The view's last row: a ruby going on past it keeps its share of the reading here.
+            KeepRubyShare(Row, J, Next);
+            return;
+        }
+        if (RowEnds) {
             if (Line && !Row.ViewDecoLines.empty() && Next <= End) {
                 Row.ReflectViewDecoLineEndCharIndex(J, true);
                 T[R + 1].AddViewDecoLine(1, Value.LineProperty, true);
             }
-            if ((Ruby || RubyReverse) && !Row.ViewRubis.empty() && RubiIndex >= 0 && Next <= End) {
-                int32_t FirstLength = J - Row.ViewRubis[RubiIndex].TargetStartCharIndex + 1;
-                String FirstRubi, SecondRubi;
-                RViewLine::DivideRubiStr(S, RubyText, RubyStart, End, FirstLength, FirstRubi, SecondRubi);
-                Row.ReflectViewRubiEndCharIndexRubiStr(RubiIndex, J, Next - 1, FirstRubi);
-                RViewLine& NextRow = T[R + 1];
-                const int32_t Index = NextRow.AddViewRubi(1, 1, Ratio, RubyReverse);
-                NextRow.ReflectViewRubiEndCharIndexRubiStr(Index, FirstLength, End, SecondRubi);
-                return;
-            }
+            // The rest of a reading goes on with its base, which may cross further line ends (a
+            // long base wraps over several rows); the next row opens its part at its first character.
+            KeepRubyShare(Row, J, Next);
             ++R;
             J = 1;
         } else {

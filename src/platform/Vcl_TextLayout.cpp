@@ -1114,9 +1114,11 @@ void HoldPageGlyphs(TCanvas::Impl& canvas, TFace& face, float size, const TSegme
 // its own); the opacity and hints that fills read are put back.
 void DrawPageTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, float X, float Y, const TTextPaint& Paint) {
     QPainter& painter = canvas.Painter;
-    const TPageTextState state{GlyphColor(Paint.Color), std::min(Paint.Opacity, 1.0f), Paint.Antialias};
+    const TPageTextState state{Paint.TextOnly ? QColor(0, 0, 0, 0) : GlyphColor(Paint.Color),
+                               std::min(Paint.Opacity, 1.0f), Paint.Antialias};
     for (const TSegment& segment : layout.Segments) {
         TFace& face = *segment.Face;
+        if (Paint.TextOnly && face.Colour) continue;
         const bool plain = !face.SyntheticBold && !face.SyntheticOblique && !face.Colour;
         if (segment.Orientation != orSideways && plain) {
             HoldPageGlyphs(canvas, face, layout.Size, segment, state, QPointF(X, Y));
@@ -1212,7 +1214,7 @@ void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& la
 }  // namespace
 
 void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y, const TTextPaint& Paint) {
-    if (!Canvas.Active() || Layout.Empty() || Paint.Opacity <= 0) return;
+    if (!Canvas.Active() || Layout.Empty() || Paint.Opacity <= 0 || (Paint.TextOnly && !Canvas.IsPage())) return;
     const TTextLayout::Impl& layout = Layout.Internal();
     QPainter& painter = Canvas.Internal().Painter;
     if (Canvas.IsPage()) return DrawPageTextLayout(Canvas.Internal(), layout, X, Y, Paint);

@@ -56,6 +56,10 @@ struct TTextPaint {
     TAlphaColor Color = 0xFF000000;  // red, green and blue only
     float Opacity = 1;
     bool Antialias = true;           // off: every pixel is the colour or untouched (bitmaps)
+    // The text alone: on a page its glyphs in a clear pen, so the characters read in the page's
+    // text and leave no mark (colour pictures, which carry no text, are left out); nothing on a
+    // bitmap.
+    bool TextOnly = false;
 };
 
 // Draws the layout with its box's top left at (X, Y) in the canvas's current transform.

@@ -410,6 +410,11 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     if (VC.KanbunSmallChar()) Request = T;
     if (!(ClipAtBlockEnd && IsPastBlockEnd(Vertical, Block, DrawRect))) {
         if (VC.Status.Contains(csEmoji)) {
+            // A printed emoji is a picture (or a colour glyph) that carries no text: the
+            // character is written again over it in the line's font, invisibly, so that the
+            // page's text still names it.
+            std::optional<RAllDrawTextOption> Text;
+            if (DrawPlatform == dpPrint) Text = T;
             // The colour picture fills the draw rect: the cell, never the aliased platform's
             // line-height rect (that stretched the picture over the space between lines).
             T.DrawRect = CR;
@@ -420,6 +425,11 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
             T.EmojiColorEnable = S.EmojiColorEnable || (S.EmojiColorPrintEnable && DrawPlatform == dpPrint);
             T.EmojiColorCashEnable = N.EmojiColorCashEnable && VC.SmallChar.Kind == sckNone;
             AllDrawCurrentEmoji(EmojiCash);
+            if (Text) {
+                T = std::move(*Text);
+                T.TextOnly = true;
+                AllDrawText();
+            }
         } else {
             AllDrawText();
         }

@@ -12,6 +12,7 @@
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
+#include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_WorkView.h"
 #include "document/Unit_LineInfo.h"
@@ -823,5 +824,71 @@ TEST(PaneRects, CountedFixedPitchLinesBreakAsRecorded) {
         uint64_t Hash = 14695981039346656037ull;
         for (int32_t I = 0; I < L.Count(); ++I) Hash = (Hash ^ static_cast<uint64_t>(L.LineTextLength(I))) * 1099511628211ull;
         EXPECT_EQ(Hash, R.Hash) << StringToUtf8(R.Style) << ": " << L.Count() << " lines";
+    }
+}
+
+// A reading over a base that wraps over many lines, longer than the base, is drawn whole on the
+// window's lines: every line of the base carries its share, in order, inside the line's block,
+// also when the window is scrolled to a line inside the base (the reading begun above the view).
+TEST(PaneRects, LongRubyOverAWrappedBaseIsLaidOutWhole) {
+    // The long name of the old tale, its reading with spaces, its base with a half-width one.
+    const String Base = u"寿限無寿限無五劫の擦り切れ海砂利水魚の水行末雲来末風来末食う寝る処に住む処やぶら小路の藪柑子"
+                        u"パイポパイポ パイポのシューリンガンシューリンガンのグーリンダイグーリンダイのポンポコピーの"
+                        u"ポンポコナーの長久命の長助";
+    const String Reading = u"じゅげむ　じゅげむ　ごこうのすりきれ　かいじゃりすいぎょの　すいぎょうまつ　うんらいまつ　"
+                           u"ふうらいまつ　くうねるところにすむところ　やぶらこうじのやぶこうじ　ぱいぽ　ぱいぽ　"
+                           u"ぱいぽのしゅーりんがん　しゅーりんがんのぐーりんだい　ぐーりんだいのぽんぽこぴーの　"
+                           u"ぽんぽこなーの　ちょうきゅうめいのちょうすけ";
+    const StyleCase Cases[] = {{u"ペン習字", "pen practice sheet", nullptr},
+                               {u"原稿用紙", "manuscript paper", nullptr},
+                               {u"縦書き", "continuous vertical view", nullptr},
+                               {u"標準", "continuous view", nullptr}};
+    // A large window, and a small one whose view ends inside the base.
+    for (const TRect Client : {TRect{0, 0, 1200, 900}, TRect{0, 0, 520, 380}})
+    for (const StyleCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.What) + " in a window " + std::to_string(Client.Right) + " wide");
+        LayoutTestWindow W(C.Name, {u"前の行", u"あ｜" + Base + u"《" + Reading + u"》です"}, Client,
+                           [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+        TWork& Work = W.Work();
+        const int32_t Count = Work.Analyze->LineInfoList()->Count();
+        ASSERT_GE(Count, 3);
+        for (int32_t From = 0; From < Count; ++From) {
+            SCOPED_TRACE("scrolled to line " + std::to_string(From));
+            LineTargetByColPosition(&W.Win, &Work, From, 0);
+            W.Win.RefreshView(&Work, true, false, false, false, false);
+            // Every row of the view over the base has its share, the view's last one too.
+            const TEditWorkView& View = *Work.View;
+            const TEditWorkStartEnd& SE = *Work.StartEnd;
+            for (int32_t L = std::max(SE.FViewStartLineNo, 1); L <= std::min(SE.FViewEndLineNo, Count - 2); ++L) {
+                EXPECT_EQ(View.GetViewLineRubiCount(pnBody, L), 1) << "line " << L;
+                EXPECT_FALSE(View.GetViewRubi(pnBody, L, 0).RubiStr.empty()) << "line " << L;
+            }
+            std::map<int32_t, String> Drawn;
+            for (const RPaperRects& P : W.Win.EditRect->WorksRects[wpMain].PapersRects)
+                for (const RPageRects& G : P.PagesRects)
+                    for (const RPartitionRects& Q : G.PartitionsRects)
+                        for (const RLineRects& L : Q.LinesRects) {
+                            if (!L.Enable || L.Pain != pnBody || L.StringNo != 1 || L.IsLineBottomOver ||
+                                Drawn.count(L.PainLineNo))
+                                continue;
+                            String& Line = Drawn[L.PainLineNo];
+                            for (const RRubiRect& R : L.RubiRects) {
+                                EXPECT_TRUE(IsRectOverlap(R.Rect, L.BlockTextRect)) << L.PainLineNo;
+                                Line += Work.View->GetViewRubi(pnBody, L.PainLineNo, R.RubiIndex).RubiStr;
+                            }
+                        }
+            // The lines in view hold the reading's part over them, in order.
+            String Joined;
+            for (const auto& [No, Line] : Drawn) {
+                // Every line of the base has its share (the last line may hold only "です").
+                if (No < Count - 1) EXPECT_FALSE(Line.empty()) << "line " << No;
+                Joined += Line;
+            }
+            if (Drawn.empty()) continue;
+            const size_t At = Reading.find(Joined);
+            ASSERT_NE(At, String::npos) << StringToUtf8(Joined);
+            if (Drawn.begin()->first == 1) EXPECT_EQ(At, 0u);
+            if (Drawn.rbegin()->first == Count - 1) EXPECT_EQ(At + Joined.size(), Reading.size());
+        }
     }
 }

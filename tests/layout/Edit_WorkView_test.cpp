@@ -51,6 +51,58 @@ TEST(ViewTables, RubyDividedAcrossRows) {
     EXPECT_EQ(V.GetViewChar(pnBody, 0, 20).ContinueKind, cnkStart);
 }
 
+// A base that wraps over three rows (and a reading longer than it) keeps its whole reading: each
+// row has its share over its own characters, and a click on a later row's part lands on that
+// row's first base character.
+TEST(ViewTables, RubyOverABaseOfThreeRows) {
+    const String Reading = Repeat(u"じゅげむ", 15);  // 60 over a base of 45
+    LayoutTestWindow W = Manuscript({u"あ｜" + Repeat(u"寿限無", 15) + u"《" + Reading + u"》です"});
+    TEditWorkView& V = *W.Work().View;
+    ASSERT_GE(W.Work().Analyze->LineCount(), 3);
+    String Whole;
+    // First and last base character of each row, and the reading's characters over them (in
+    // proportion to the base characters left: 19 of 45, 20 of 26, the last 6).
+    const int32_t Spans[3][3] = {{2, 20, 25}, {1, 20, 27}, {1, 6, 8}};
+    for (int32_t L = 0; L < 3; ++L) {
+        SCOPED_TRACE("row " + std::to_string(L));
+        ASSERT_EQ(V.GetViewLineRubiCount(pnBody, L), 1);
+        const RViewRubi R = V.GetViewRubi(pnBody, L, 0);
+        EXPECT_EQ(R.TargetStartCharIndex, Spans[L][0]);
+        EXPECT_EQ(R.TargetEndCharIndex, Spans[L][1]);
+        EXPECT_EQ(GetCharLength(R.RubiStr), Spans[L][2]);
+        EXPECT_EQ(R.TargetStartElementIndex, W.Work().Analyze->LineInfoList()->StartElement(L) + (L == 0 ? 2 : 0));
+        Whole += R.RubiStr;
+    }
+    EXPECT_EQ(Whole, Reading);
+}
+
+// A base whose bar stands before a note (the note hidden, its run opening on the next character)
+// carries its reading from its first shown character; a bar quoted inside a note opens no base.
+TEST(ViewTables, RubyWhoseBaseOpensOnANote) {
+    struct Case {
+        const char16_t* Text;
+        int32_t First, Last;  // the base's characters
+        const char16_t* Reading;
+    };
+    const Case Cases[] = {
+        {u"Ｂ｜［＃縦中横］29［＃縦中横終わり］《にじゅうく》です", 2, 3, u"にじゅうく"},
+        {u"あ｜［＃太字］青空［＃太字終わり］文庫《あおぞらぶんこ》", 2, 5, u"あおぞらぶんこ"},
+        // The bar quoted in the note between base and reading is no bar of the text.
+        {u"人間は考える｜蘆［＃「考える｜蘆」は太字］《あし》", 7, 7, u"あし"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(StringToUtf8(C.Text));
+        LayoutTestWindow W = Manuscript({C.Text});
+        TEditWorkView& V = *W.Work().View;
+        ASSERT_EQ(V.GetViewLineRubiCount(pnBody, 0), 1);
+        const RViewRubi R = V.GetViewRubi(pnBody, 0, 0);
+        EXPECT_EQ(R.TargetStartCharIndex, C.First);
+        EXPECT_EQ(R.TargetEndCharIndex, C.Last);
+        EXPECT_EQ(R.RubiStr, C.Reading);
+        EXPECT_EQ(V.GetViewChar(pnBody, 0, C.First).ContinueKind, C.First == C.Last ? cnkOne : cnkStart);
+    }
+}
+
 // With the Aozora and the web-novel notations both on, the ruby both write alike is one ruby,
 // whichever bar begins its base; the web-novel emphasis still shows.
 TEST(ViewTables, RubyOfBothNotationsIsOneRuby) {

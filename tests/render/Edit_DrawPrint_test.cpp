@@ -333,6 +333,48 @@ TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
     EXPECT_EQ(PdfText(File), "すずめㄟのこιㄟ結び");
 }
 
+// What the page draws in a way that carries no text of its own still reads in the PDF, in its
+// place: a kana with a combining sound mark (one cluster, shaped to a glyph of its own or to two),
+// quotation marks, and the symbols a colour emoji picture stands for (written again, invisibly,
+// in the line's font).
+TEST(DrawPrint, PdfTextNamesMarksQuotesAndPictures) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    struct Case {
+        const char* What;
+        const char16_t* Style;
+        String Text;
+        bool ColourEmoji = false;
+    };
+    const Case Cases[] = {
+        {"sound marks, vertical", u"A4縦書き3段", u"あお゙いカ゚ろ"},
+        {"sound marks, horizontal", u"A4印刷", u"あお゙いカ゚ろ"},
+        {"sound marks, reading style", u"読書", u"あお゙いカ゚ろ"},
+        {"quotes, vertical", u"A4縦書き3段", u"前に‘が付く“引用”の’"},
+        {"quotes, horizontal", u"A4印刷", u"前に‘が付く“引用”の’"},
+        {"emoji pictures, script", u"台本印刷", u"記号♂♀©®♥‼の行", true},
+        {"emoji pictures, horizontal", u"A4印刷", u"記号♂♀©®♥‼の行", true},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-marktext-");
+        const std::string File = Folder.path + "/text.pdf";
+        RenderTestWindow T(C.Style, {C.Text}, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            if (C.ColourEmoji) S.EmojiColorEnable = S.EmojiColorPrintEnable = true;
+        });
+        {
+            PdfPrintJob Job(T, File, 0, 0);
+            Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        // With RENDER_TEST_PNG_DIR set, the PDF is kept there for the eye.
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            std::system(("cp '" + File + "' '" + Dir + "/marks-" + std::to_string(&C - Cases) + ".pdf'").c_str());
+        // The paper's header and footer (the file name, a page number) read there too.
+        const std::string Read = PdfText(File);
+        EXPECT_NE(Read.find(StringToUtf8(C.Text)), std::string::npos) << Read;
+    }
+}
+
 // The pages of a PDF job drawn on every core make the PDF one worker makes: the same pages in the
 // same order, each with the same text and the same picture, in the same fonts. A novel with ruby
 // and emphasis marks in the three-tier vertical style, and a horizontal page style.

@@ -369,30 +369,32 @@ const ROpenFault OpenFaults[] = {
      "open fault: an upright (vertical-in-horizontal) run in a fixed-pitch font gives each member its own width (half "
      "or full) and shrinks them only from the style's small-size count on, so a run of three is wider than a narrow "
      "column; the same cause as 「（Ⅰ）」 below"},
-    {"", "script", ECheck::ScreenRuby, "ruby readings missing on screen (test_chuki.txt, test_gaiji_image.txt)",
-     "open fault, not mended yet"},
-    {"", "manuscript", ECheck::ScreenRuby,
-     "ruby readings missing on screen (test_chuki.txt; in 「ペン習字」 the long reading of test_ruby.txt stops where its "
-     "base wraps)",
-     "open fault, not mended yet"},
-    {"", "manuscript", ECheck::Pdf, "characters or ruby readings missing in the PDF", "open fault, the same causes as below"},
-    {"", "script", ECheck::Pdf, "characters missing in the PDF",
-     "open fault: symbols such as ♂♀©®♥‼ are drawn in the colour emoji face the font fallback picks, as pictures "
-     "with no text in the PDF; a kana with a combining sound mark (お゙) loses the mark; the rest not traced yet"},
+    {"", "script", ECheck::Pdf,
+     "characters missing in the PDF (aozora2html_test_cases.txt in 「アフレコ台本（インデントなし）」: じみよアクシセミュル・ー)",
+     "open fault, not traced yet (the emoji symbols ♂♀©®♥‼ read now: tests/render "
+     "DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
+    {"", "manuscript", ECheck::Pdf,
+     "characters missing in the PDF (test_chuki.txt: ァイフ外字株; test_image.txt: こし; test_mado.txt: （) and, in "
+     "「ペン習字」, the readings of test_ruby.txt's gaiji pictures",
+     "open fault, not traced yet (the screen holds them)"},
     {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox,
      "in 「ペン習字」 「）」 of the upright run 「（Ⅰ）」 stands past its column, over the line before",
      "open fault: not a line's end but the column's width: the run's three full-width members are set side by side "
      "at nearly full size (fixed pitch), wider than the column; the same cause as the upright 「100」 above"},
-    {"test_dakuten.txt", "", ECheck::Pdf, "the PDF's text stops at a kana with a combining sound mark (お゙)",
-     "open fault, not mended yet"},
+    {"test_dakuten.txt", "", ECheck::Pdf,
+     "kana with a combining sound mark (お゙) lost in the PDF with their marks (「アフレコ台本印刷」, 「読書等幅」)",
+     "open fault, not traced yet: the styles that lose them name a face of their own for combining characters "
+     "(「アフレコ台本印刷」 源ノ明朝, not installed) or a fixed pitch; A4印刷, A4縦書き3段 and 読書 print them whole "
+     "(tests/render DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
     {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
-     "open fault, not mended yet"},
+     "open fault, cause found: the bases of 《オム》《ア》… are notes for pictures alone (｜［＃…（img/….png…）入る］《オム》), "
+     "which are hidden and show no character to stand over; 《オム》 is dropped and the readings after it hang on "
+     "「呪文」 before the bar, out of order"},
     {"test_gaiji_image.txt", "", ECheck::Pdf, "the PDF's ruby readings stop as on screen", "open fault, the same as above"},
-    {"test_ruby.txt", "", ECheck::ScreenRuby,
-     "the 寿限無 reading, longer than its base, stops near where the base's first line ends",
-     "open fault, not traced yet (the reading over a base that wraps)"},
-    {"test_ruby.txt", "", ECheck::Pdf, "the same reading stops in the PDF", "open fault, the same as above"},
-    {"test_latin.txt", "", ECheck::Pdf, "the PDF's text stops at 「‘」 (1-11-39)", "open fault, not mended yet"},
+    {"test_ruby.txt", "", ECheck::Pdf,
+     "readings missing in the PDF that the screen holds: 「ライト」 of ※［＃米印、1-2-8］｜明かり《ライト》 (「ペラ」), the "
+     "third 「あし」 of the 「人間は考える｜蘆」 lines (「読書ダーク」)",
+     "open fault, not traced yet"},
 };
 
 bool OfKind(const std::string& Style, const std::string& Kind) {
