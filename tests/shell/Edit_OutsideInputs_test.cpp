@@ -363,12 +363,6 @@ const ROpenFault OpenFaults[] = {
     {"test_chuki.txt", "manuscript", ECheck::ScreenBox,
      "in 「ペン習字」 the block 「ここから１６字下げ、２０字詰め」 stands past the line's end",
      "open fault, not traced yet (a deep indent with a block longer than the style's short line)"},
-    {"", "script", ECheck::ScreenBox,
-     "in 「アフレコ台本印刷（インデントなし）」 the upright run 「100」 of test_chapter.txt is wider than its column, over "
-     "the lines beside it",
-     "open fault: an upright (vertical-in-horizontal) run in a fixed-pitch font gives each member its own width (half "
-     "or full) and shrinks them only from the style's small-size count on, so a run of three is wider than a narrow "
-     "column; the same cause as 「（Ⅰ）」 below"},
     {"", "script", ECheck::ScreenRuby, "ruby readings missing on screen (test_chuki.txt, test_gaiji_image.txt)",
      "open fault, not mended yet"},
     {"", "manuscript", ECheck::ScreenRuby,
@@ -379,10 +373,6 @@ const ROpenFault OpenFaults[] = {
     {"", "script", ECheck::Pdf, "characters missing in the PDF",
      "open fault: symbols such as ♂♀©®♥‼ are drawn in the colour emoji face the font fallback picks, as pictures "
      "with no text in the PDF; a kana with a combining sound mark (お゙) loses the mark; the rest not traced yet"},
-    {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox,
-     "in 「ペン習字」 「）」 of the upright run 「（Ⅰ）」 stands past its column, over the line before",
-     "open fault: not a line's end but the column's width: the run's three full-width members are set side by side "
-     "at nearly full size (fixed pitch), wider than the column; the same cause as the upright 「100」 above"},
     {"test_dakuten.txt", "", ECheck::Pdf, "the PDF's text stops at a kana with a combining sound mark (お゙)",
      "open fault, not mended yet"},
     {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
