@@ -5,6 +5,9 @@
 //   a line is drawn as wide as it was broken.
 // - An upright run in a heading with a font scale keeps the scaled height also when too short to be
 //   set small: the drawing sets its glyphs at the scaled size, so its cell does too.
+// - An upright run in a fixed-pitch font is narrowed as a whole to the column (the font height
+//   across) when its members side by side at their half or full pitch are wider; the drawing
+//   sets each glyph to its member's width.
 // - A gap after a character is dropped only for a small-character group's first member; kaeri,
 //   okuri and note-marked characters keep theirs, as their character rectangles do.
 // - The character-size cache is emptied when font, height or direction change, not the draw target:
@@ -43,6 +46,26 @@ int32_t TViewCharSizeSpaceTable::Advance(const String& Text, int32_t Height, boo
     return FMeasure ? FMeasure->TextDrawWidth(Text, O.FontName, Height, Vertical) : Height;
 }
 
+int32_t TViewCharSizeSpaceTable::FixedPitchRowMemberWidth(const RViewChar& C) const {
+    const RCharSizeSpaceOption& O = CharSizeSpaceOption;
+    const bool Small = !O.VerticalRowFontHeightNormal && C.SmallChar.Length >= O.VerticalRowSmallFontSizeCharCount &&
+                       O.VerticalRowSmallFontSizeRatio > 0;
+    auto Natural = [&](bool Hankaku) {
+        const int32_t W = Hankaku ? O.HankakuCharWidth : O.CharWidth;
+        return Small ? Trunc(W * O.VerticalRowSmallFontSizeRatio) : W;
+    };
+    const int32_t Own = Natural(C.Hankaku());
+    // The members stand side by side across the column: a run wider than the column is narrowed
+    // to it as a whole, or it stood over the line beside it.
+    const String& Run = C.SmallChar.AllStr;
+    int32_t Sum = 0;
+    for (int32_t E = 1; E <= static_cast<int32_t>(Run.size()); E = GetNextCharElement(Run, E))
+        Sum += Natural(IsHankakuCharAt(Run, E));
+    const int32_t Column = O.FontHeight;
+    if (Column <= 0 || Sum <= Column) return Own;
+    return std::max(static_cast<int32_t>(int64_t(Own) * Column / Sum), 1);
+}
+
 RDim TViewCharSizeSpaceTable::GetViewCharSize(int32_t X, const RViewChar& C) const {
     const RCharSizeSpaceOption& O = CharSizeSpaceOption;
     int32_t W = O.CharWidth, H = O.FontHeight;
@@ -62,11 +85,7 @@ RDim TViewCharSizeSpaceTable::GetViewCharSize(int32_t X, const RViewChar& C) con
         if (St.Contains(csTab) && O.TabLength > 0) {
             W = C.TabLength * O.HankakuCharWidth + (C.TabLength - 1) * O.HalfCharSpace;
         } else if (Kind == sckVerticalRow) {
-            W = C.Hankaku() ? O.HankakuCharWidth : O.CharWidth;
-            if (!O.VerticalRowFontHeightNormal && C.SmallChar.Length >= O.VerticalRowSmallFontSizeCharCount &&
-                O.VerticalRowSmallFontSizeRatio > 0)
-                W = Trunc(W * O.VerticalRowSmallFontSizeRatio);
-            return RDim{W, O.CharWidth};
+            return RDim{FixedPitchRowMemberWidth(C), O.CharWidth};
         } else if (Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu) {
             return RDim{O.HankakuCharWidth, O.HankakuCharWidth};
         } else if (St.Contains(csKutotenKagikakko1)) {

@@ -78,6 +78,8 @@ private:
     ADim SizeRow(int32_t I, bool ReadCash, bool WriteCash) const;
     AInteger SpaceRow(int32_t I) const;
     int32_t Advance(const String& Text, int32_t Height, bool Vertical) const;
+    // The across width of a member of an upright run in a fixed-pitch font.
+    int32_t FixedPitchRowMemberWidth(const RViewChar& C) const;
 
     TPain FPain;
     TWrapMeasure* FMeasure;

@@ -340,6 +340,16 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
             if (!S.VerticalRowFontHeightNormal && VC.SmallChar.Length >= S.VerticalRowSmallFontSizeCharCount &&
                 S.VerticalRowSmallFontSizeRatio > 0)
                 Size = static_cast<int32_t>(Size * S.VerticalRowSmallFontSizeRatio * 1.26f);
+            if (FixedPitch) {
+                // A fixed-pitch glyph is as wide as its pitch (a half-width one half its height):
+                // set no larger than the member's cell, which the size table narrows to fit the
+                // run into its column, and kept centred along the cell.
+                const int32_t Fit = (CR.Right - CR.Left) * (VC.Hankaku() ? 2 : 1);
+                if (Fit > 0 && Fit < Size) {
+                    Y += (Size - Fit) / 2;
+                    Size = Fit;
+                }
+            }
             break;
         case sckSmallUpper:
         case sckSmallUnder:

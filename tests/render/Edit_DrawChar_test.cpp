@@ -447,6 +447,79 @@ TEST(EditDrawChar, ScaledFixedPitchGlyphsKeepTheirCells) {
     }
 }
 
+// An upright run in a fixed-pitch font stands in its column: its members side by side, each at
+// its half or full pitch, were wider than the column when there were three of them, and stood
+// over the line beside it. The run is narrowed as a whole, cells and glyphs alike; a run that
+// fits keeps its members' own widths.
+TEST(EditDrawChar, UprightRunInFixedPitchFitsItsColumn) {
+    struct Case {
+        const char16_t* Style;
+        String Run;
+        bool Narrowed;
+    };
+    const Case Cases[] = {{u"ペン習字", u"（Ⅰ）", true},
+                          {u"アフレコ台本印刷（インデントなし）", u"100", true},
+                          {u"原稿用紙", u"12", false}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(StringToUtf8(C.Style));
+        RenderTestWindow T(C.Style, {u"　あ［＃縦中横］" + C.Run + u"［＃縦中横終わり］い"}, TRect{0, 0, 1200, 900},
+                           [](RWorkStyle& S) {
+                               S.AozoraMarkupEnable = true;
+                               S.CellEnable = false;  // the script's lines in the page's own column
+                               S.GaplineVisible = false;
+                               S.GenkoCrossLineVisible = false;
+                               S.SymbolReturnVisible = false;
+                               S.SymbolEofVisible = false;
+                               S.SymbolZenkakuSpaceVisible = false;
+                               S.CaretLineVisible = false;
+                               S.CaretLineBackVisible = false;
+                           });
+        ASSERT_TRUE(T.Now().FixedPitch);
+        ASSERT_TRUE(T.Work().WorkStyle.Vertical);
+        T.RenderWithoutCaret();
+        T.Save(("upright-run-" + std::to_string(&C - Cases)).c_str());
+        // The line on whichever page shows it (a script's first page may be a title page).
+        const RLineRects* Line = nullptr;
+        for (const RPaperRects& Paper : T.Win.EditRect->WorksRects[wpMain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& P : Page.PartitionsRects)
+                    for (const RLineRects& LR : P.LinesRects)
+                        if (!Line && LR.Enable && LR.StringNo >= 0 && !LR.IsLineBottomOver) Line = &LR;
+        ASSERT_NE(Line, nullptr);
+        const RLineRects& L = *Line;
+        int32_t First = 0;
+        for (int32_t i = 1; i <= L.CharLength && !First; ++i)
+            if (CharOf(T, L, i).SmallChar.Kind == sckVerticalRow) First = i;
+        ASSERT_GT(First, 0);
+        const int32_t Members = CharOf(T, L, First).SmallChar.Length;
+        ASSERT_EQ(Members, static_cast<int32_t>(C.Run.size()));
+        const TRect& Band = L.LineTextRect;
+        TRect Run = L.CharRects[static_cast<size_t>(First)];
+        for (int32_t k = 0; k < Members; ++k) {
+            const RViewChar VC = CharOf(T, L, First + k);
+            const TRect& R = L.CharRects[static_cast<size_t>(First + k)];
+            Run = TRect{std::min(Run.Left, R.Left), std::min(Run.Top, R.Top), std::max(Run.Right, R.Right),
+                        std::max(Run.Bottom, R.Bottom)};
+            const int32_t Own = VC.Hankaku() ? T.Now().HankakuCharWidth : T.Now().CharWidth;
+            if (C.Narrowed)
+                EXPECT_LT(R.Right - R.Left, Own) << k;
+            else
+                EXPECT_EQ(R.Right - R.Left, Own) << k;
+        }
+        EXPECT_GE(Run.Left, Band.Left) << "the cells within the column";
+        EXPECT_LE(Run.Right, Band.Right) << "the cells within the column";
+        // The ink of the run, looked for a column's width to either side.
+        const int32_t Wide = Band.Right - Band.Left;
+        const TRect Around{Band.Left - Wide, Run.Top, Band.Right + Wide, Run.Bottom};
+        const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+        const TRect Ink = InkBox(T.Image, Around, Back);
+        EXPECT_GE(InkRunsAlong(T.Image, Around, Back, false), Members) << "each glyph apart, not drawn over the next";
+        ASSERT_TRUE(IsRectNotEmpty(Ink));
+        EXPECT_GE(Ink.Left, Run.Left - 2) << "the glyphs within their cells";
+        EXPECT_LE(Ink.Right, Run.Right + 2) << "the glyphs within their cells";
+    }
+}
+
 // A pane whose numbering texts all read "第1章" (they are the line-number column's).
 class ChapterNumberWork : public TWork {
 public:

@@ -363,12 +363,6 @@ const ROpenFault OpenFaults[] = {
     {"test_chuki.txt", "manuscript", ECheck::ScreenBox,
      "in 「ペン習字」 the block 「ここから１６字下げ、２０字詰め」 stands past the line's end",
      "open fault, not traced yet (a deep indent with a block longer than the style's short line)"},
-    {"", "script", ECheck::ScreenBox,
-     "in 「アフレコ台本印刷（インデントなし）」 the upright run 「100」 of test_chapter.txt is wider than its column, over "
-     "the lines beside it",
-     "open fault: an upright (vertical-in-horizontal) run in a fixed-pitch font gives each member its own width (half "
-     "or full) and shrinks them only from the style's small-size count on, so a run of three is wider than a narrow "
-     "column; the same cause as 「（Ⅰ）」 below"},
     {"", "script", ECheck::Pdf,
      "characters missing in the PDF (aozora2html_test_cases.txt in 「アフレコ台本（インデントなし）」: じみよアクシセミュル・ー)",
      "open fault, not traced yet (the emoji symbols ♂♀©®♥‼ read now: tests/render "
@@ -377,10 +371,6 @@ const ROpenFault OpenFaults[] = {
      "characters missing in the PDF (test_chuki.txt: ァイフ外字株; test_image.txt: こし; test_mado.txt: （) and, in "
      "「ペン習字」, the readings of test_ruby.txt's gaiji pictures",
      "open fault, not traced yet (the screen holds them)"},
-    {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox,
-     "in 「ペン習字」 「）」 of the upright run 「（Ⅰ）」 stands past its column, over the line before",
-     "open fault: not a line's end but the column's width: the run's three full-width members are set side by side "
-     "at nearly full size (fixed pitch), wider than the column; the same cause as the upright 「100」 above"},
     {"test_dakuten.txt", "", ECheck::Pdf,
      "kana with a combining sound mark (お゙) lost in the PDF with their marks (「アフレコ台本印刷」, 「読書等幅」)",
      "open fault, not traced yet: the styles that lose them name a face of their own for combining characters "
