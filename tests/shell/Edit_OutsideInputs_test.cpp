@@ -360,9 +360,6 @@ struct ROpenFault {
 };
 
 const ROpenFault OpenFaults[] = {
-    {"test_chuki.txt", "manuscript", ECheck::ScreenBox,
-     "in 「ペン習字」 the block 「ここから１６字下げ、２０字詰め」 stands past the line's end",
-     "open fault, not traced yet (a deep indent with a block longer than the style's short line)"},
     {"", "script", ECheck::ScreenBox,
      "in 「アフレコ台本印刷（インデントなし）」 the upright run 「100」 of test_chapter.txt is wider than its column, over "
      "the lines beside it",
