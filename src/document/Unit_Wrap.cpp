@@ -245,15 +245,13 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
         // columns the indent leaves (a 20-character block after 16 characters of indent on a
         // 20-character manuscript line holds 4 characters a line).
         int32_t Block = JizumeHankakuLength;
-        const int32_t Line = O.WrapKind == wrLength && O.WrapHankakuLength >= 8 ? O.WrapHankakuLength
-                             : O.FixedPitch ? (FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength)
-                                            : 0;
+        const int32_t Line = LineColumns(FixedPitchHankakuLength);
         const int32_t Room = Line - std::max({TopIndentHankakuLength, SecondIndentHankakuLength, IndentHankakuLength});
         if (Line > 0 && Block > Room) Block = std::max(Room, 2);
         return GetFixedPitchTailElements(S, true, Block, TopIndentHankakuLength, SecondIndentHankakuLength,
                                          IndentHankakuLength, HiddenElements);
     }
-    if (O.WrapKind == wrLength && O.WrapHankakuLength >= 8) {
+    if (O.WrapKind == wrLength && O.WrapHankakuLength >= FewestTextColumns) {
         // A paragraph drawn larger than the body (a heading scaled up in a proportional pane)
         // takes its columns at its own size: counted at the body's, its lines ran past the text
         // area, off the screen's edge and the printed page.
@@ -265,8 +263,8 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
     }
     if (O.FixedPitch) {
         int32_t Width = FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength;
-        if (Width - IndentHankakuLength < 8) {
-            Width = IndentHankakuLength + 8;
+        if (Width - IndentHankakuLength < FewestTextColumns) {
+            Width = IndentHankakuLength + FewestTextColumns;
             FIsWrapLengthMin = true;
         }
         return GetFixedPitchTailElements(S, false, Width, TopIndentHankakuLength, SecondIndentHankakuLength,
@@ -275,6 +273,14 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
     const int32_t Width = ProportionalDrawWidth > 0 ? ProportionalDrawWidth : FProportionalWrapDrawWidth;
     return GetProportionalTailElements(S, Width, TopIndentSize, SecondIndentSize, IndentSize, FontScaleInParagraph,
                                        StartNoteNumber, HiddenElements);
+}
+
+int32_t TWrap::LineColumns(int32_t FixedPitchHankakuLength) const {
+    const RWrapOption& O = WrapOption;
+    if (O.WrapKind == wrNone) return 0;
+    if (O.WrapKind == wrLength && O.WrapHankakuLength >= FewestTextColumns) return O.WrapHankakuLength;
+    if (!O.FixedPitch) return 0;
+    return FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1129,7 +1135,10 @@ int32_t TWrap::GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, 
 }
 
 int32_t KutotenKagikakkoSize(int32_t CharWidth, float Ratio, int32_t Part, bool FixedPitch, int32_t HalfCharSpace) {
-    int32_t Size = TruncPixels(CharWidth * static_cast<double>(Ratio + (Part == 2 ? 1 : 0)));
-    if (FixedPitch) Size -= 2 * HalfCharSpace;
-    return Size;
+    const int32_t First = TruncPixels(CharWidth * static_cast<double>(Ratio));
+    if (!FixedPitch) return Part == 2 ? TruncPixels(CharWidth * static_cast<double>(Ratio + 1)) : First;
+    // A fixed-pitch line is broken in columns, and the pair counts one column a member: the two
+    // share one full-width cell. Each is followed by a whole character space, so together they
+    // give up one (twice the half), and the bracket takes what the mark leaves of the cell.
+    return std::max((Part == 2 ? CharWidth - First : First) - HalfCharSpace, 1);
 }

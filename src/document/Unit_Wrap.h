@@ -102,7 +102,8 @@ RSmallCharInfoForCharSize GetVerticalRowInfo(const String& S, int32_t ElementInd
 
 // The size of one character of a punctuation pair set as a narrower pair ("。」"): Part 1 the
 // first, 2 the second. Line breaking and the character size tables both size pairs with it, so a
-// pair takes on screen the room the breaker gave it.
+// pair takes on screen the room the breaker gave it: in a fixed-pitch font one full-width cell
+// for the two, character spaces included.
 int32_t KutotenKagikakkoSize(int32_t CharWidth, float Ratio, int32_t Part, bool FixedPitch, int32_t HalfCharSpace);
 
 class TWrap {
@@ -123,6 +124,13 @@ public:
                              int32_t IndentHankakuLength, int32_t TopIndentSize, int32_t SecondIndentSize,
                              int32_t IndentSize, int32_t JizumeHankakuLength, int32_t FontScaleInParagraph,
                              int32_t StartNoteNumber, const ABoolean& HiddenElements);
+
+    // The fewest columns a line counted in columns keeps for its text after the indent.
+    static constexpr int32_t FewestTextColumns = 8;
+    // How many half-width columns a line holds where its breaking counts columns (a set line
+    // length, or a fixed-pitch font at the pane's width or at FixedPitchHankakuLength when
+    // positive), indents included; 0 where it is measured in pixels or not broken.
+    int32_t LineColumns(int32_t FixedPitchHankakuLength = 0) const;
 
     // The rules applied to a break after element Tail of a line that begins at Start (the next
     // visible character after Tail begins the next line): a character of WrapHangStr hangs onto

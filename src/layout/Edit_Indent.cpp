@@ -30,6 +30,7 @@
 #include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_Markup.h"
 #include "document/Unit_Scenario.h"
+#include "document/Unit_Wrap.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WinBase.h"
@@ -64,6 +65,15 @@ RIndentMetrics IndentMetrics(const RWorkNow& N, bool OnPrinter) {
                 N.FontHeightOnPrinter, N.HankakuSpaceWidthOnPrinter, N.ZenkakuSpaceWidthOnPrinter};
     return {N.CharWidth, N.HankakuCharWidth, N.CharSpace, N.HalfCharSpace, N.FontHeight, N.HankakuSpaceWidth,
             N.ZenkakuSpaceWidth};
+}
+
+// The deepest indent in half-width columns a line leaves text room after, where the analysis's
+// breaker counts its lines in columns; -1 where it measures them in pixels or does not break them.
+int32_t DeepestIndent(const TWork& Work) {
+    const TWrap* W = Work.TWorkAnalyzePane::Wrap;
+    if (!W) return -1;
+    const int32_t Line = W->LineColumns();
+    return Line > 0 ? std::max(Line - TWrap::FewestTextColumns, 0) : -1;
 }
 
 }  // namespace
@@ -255,13 +265,20 @@ RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t St
         A.Indent = Indent;
     else
         A = GetAutoIndent(Work, StringNo, S, ScriptRules, InSubCell);
-    const RIndent& I = A.Indent;
+    RIndent& I = A.Indent;
     if (I.Enable) {
-        R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
         // The blanks after a hidden header hang the later lines as deep as the sizes do: the
         // half-width lengths hold them too, so a breaker that counts columns leaves them room and
         // the caret counts the columns as drawn.
         const int32_t Blanks = A.HankakuSpaceCount + 2 * A.ZenkakuSpaceCount;
+        // An indent as deep as the line or deeper (16 characters on a manuscript line of 15) left
+        // the breaker to widen the line past its end for the few characters it keeps: the indent
+        // stops where those columns begin, for the breaker and the drawing alike.
+        if (const int32_t Deepest = DeepestIndent(Work); Deepest >= 0) {
+            I.TopIndentHankakuLength = std::min(I.TopIndentHankakuLength, Deepest);
+            I.IndentHankakuLength = std::min(I.IndentHankakuLength, std::max(Deepest - Blanks, 0));
+        }
+        R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
         // A window heading's second line begins after the indent and the heading, as its size
         // (SecondSize) places it.
         R.SecondIndentHankakuLength = (I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : 0) +

@@ -111,6 +111,27 @@ TEST(CharSizeTables, PunctuationPairsSizedLikeTheBreaker) {
     }
 }
 
+// A fixed-pitch line is broken in columns and a pair counts one column a member, so on screen the
+// pair with its character spaces fills exactly one full-width cell: a line holding it is as long
+// as a line of full-width characters in the same columns (drawn wider, its last characters stood
+// past the line's end).
+TEST(CharSizeTables, FixedPitchPairFillsOneCell) {
+    for (float Ratio : {0.3f, 0.4f, 0.5f}) {
+        SCOPED_TRACE(Ratio);
+        Lines L({u"す。」と", u"すあと"});
+        L.Table.CharSizeSpaceOption.KutotenKagikakkoRatio = Ratio;
+        L.Rows[0].ViewChars[2].Status.Include(csKutotenKagikakko1);
+        L.Rows[0].ViewChars[3].Status.Include(csKutotenKagikakko2);
+        L.Refresh();
+        const auto Along = [&](int32_t Line) {
+            return L.Table.GetTotalCharSizeFromViewCharSizeTable(Line).Width +
+                   L.Table.GetTotalCharSpaceFromViewCharSizeTable(Line);
+        };
+        EXPECT_EQ(Along(0), Along(1));
+        EXPECT_LE(L.Table.GetCharSizeFromViewCharSizeTable(0, 2).Width, L.Table.GetCharSizeFromViewCharSizeTable(0, 3).Width);
+    }
+}
+
 // A kaeri or okuri character takes on screen the room beside it that the line breaker gives it
 // (the same routine), at the character's height; without a kanbun text, or with a kanbun size
 // not above the character space, it takes none.

@@ -214,6 +214,37 @@ TEST(Indents, HangingLinesStayInTheirTextArea) {
     }
 }
 
+// An indent as deep as a manuscript line or deeper (16 characters on the short line of
+// 「ペン習字」, 25 on the 20 of 「原稿用紙印刷」), alone or with a set line length: the indent stops
+// where the line keeps 4 characters, and every character stands inside its line (the breaker
+// widened the line past its end for them, the block drawn off the grid).
+TEST(Indents, DeepIndentKeepsItsLinesOnTheGrid) {
+    const String Body = Repeat(u"私はその人を常に先生と呼んでいた", 3);
+    for (const char16_t* Style : {u"ペン習字", u"原稿用紙印刷"}) {
+        for (const String Note : {u"［＃ここから１６字下げ、２０字詰め］", u"［＃ここから２５字下げ］"}) {
+            LayoutTestWindow W(Style, {Note, Body, u"［＃ここで字下げ終わり］"});
+            TWork& Work = W.Work();
+            SCOPED_TRACE(StringToUtf8(String(Style) + Note));
+            ASSERT_TRUE(Work.Now.FixedPitch);
+            const bool V = Work.WorkStyle.Vertical;
+            const int32_t Columns = Work.Wrap->ActiveWrap()->LineColumns();
+            ASSERT_GT(Columns, 0);
+            const TLineInfoList& Lines = *Work.Analyze->LineInfoList();
+            const int32_t First = Lines.StringNoToLineNo(1), Last = Lines.GetEndLineNoOfStringNo(1);
+            ASSERT_GE(First, 0);
+            EXPECT_GT(Last, First);
+            for (int32_t L = First; L <= Last; ++L) {
+                EXPECT_GT(Lines.IndentHankakuLength(L), 0) << L;
+                EXPECT_LE(Lines.IndentHankakuLength(L) + 2 * Lines.LineTextLength(L), Columns) << L;
+                const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
+                if (!R.Enable) continue;  // past the first page
+                for (int32_t I = 1; I <= R.CharLength; ++I)
+                    EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+            }
+        }
+    }
+}
+
 // A window heading hangs the paragraph's second line after the heading's own characters, which
 // follow the paragraph tag: measured on them in a proportional font, not on the tag's markup.
 TEST(Indents, WindowHeadingMeasuredOnItsOwnCharacters) {

@@ -360,9 +360,6 @@ struct ROpenFault {
 };
 
 const ROpenFault OpenFaults[] = {
-    {"test_chuki.txt", "manuscript", ECheck::ScreenBox,
-     "in 「ペン習字」 the block 「ここから１６字下げ、２０字詰め」 stands past the line's end",
-     "open fault, not traced yet (a deep indent with a block longer than the style's short line)"},
     {"", "script", ECheck::Pdf,
      "characters missing in the PDF (aozora2html_test_cases.txt in 「アフレコ台本（インデントなし）」: じみよアクシセミュル・ー)",
      "open fault, not traced yet (the emoji symbols ♂♀©®♥‼ read now: tests/render "
