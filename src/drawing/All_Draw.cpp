@@ -11,6 +11,7 @@
 #include <cassert>
 
 #include "base/Unit_Cust.h"
+#include "base/Unit_Rect.h"
 #include "drawing/All_DrawShared.h"
 #include "drawing/All_Ime.h"
 #include "drawing/Unit_FontData.h"
@@ -87,6 +88,18 @@ void AllDrawEnd() {
 }
 
 TCanvas* PassCanvas() { return passCanvas; }
+
+void AllDrawClipBegin(const TRect& Rect) {
+    if (!DrawPassActive || !passCanvas) return;
+    // Saved even for an empty rectangle, so that every begin has its end to restore.
+    passCanvas->SaveState();
+    if (IsRectNotEmpty(Rect)) passCanvas->SetClipRect(ToRectF(Rect));
+}
+
+void AllDrawClipEnd() {
+    if (!DrawPassActive || !passCanvas) return;
+    passCanvas->RestoreState();
+}
 
 TAllDrawTextRun::TAllDrawTextRun() : FCanvas(DrawPassActive ? passCanvas : nullptr) {
     if (FCanvas) FCanvas->BeginHoldText();

@@ -106,6 +106,11 @@ private:
 // Starts a new sheet of the print job running in the open pass; false outside one (no pass, not
 // dpPrint) or when the printer cannot start the page.
 bool PrinterNewPage();
+// Cuts everything drawn in the open pass to Rect (within any cut already made) until the
+// matching AllDrawClipEnd; the pairs nest. An empty Rect cuts nothing, and outside a pass both
+// do nothing.
+void AllDrawClipBegin(const TRect& Rect);
+void AllDrawClipEnd();
 // A pass of its own that only clears Rect to Color.
 void AllDrawFillCanvas(TCanvas* Canvas, const TRect& Rect, TAlphaColor Color);
 // Family and weight of FontName into the request; the name itself kept in FFontName.

@@ -235,7 +235,10 @@ void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
             FWin->FFocusWorkPain = W->WorkPain;
             FWin->RefreshView(W, true, true, true, false, true);
         }
-        W->Caret->JumpStringPoint(IsUndo ? OldCaretSP : NewCaretSP, cdNone, mcNormal);
+        // As after the edit step, the caret is placed again even where it shows at the same
+        // place: the replay may have made or unmade a heading before it, and the fixed heading
+        // and the outline's row follow the caret's chapter only when it moves.
+        W->Caret->JumpStringPoint(IsUndo ? OldCaretSP : NewCaretSP, cdReJump, mcNormal);
         // The page header and footer values, as after the edit step.
         if (W->Nombre) {
             W->Nombre->RefreshCountedNeed();

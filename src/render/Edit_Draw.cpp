@@ -247,6 +247,11 @@ void TEditDraw::DrawWork(TWorkPain WorkPain, const TRect& ClipRect) {
     if (!W || !IsRectOverlap(W->WorkRect(), ClipRect) || Rect.PaperCount(WorkPain) <= 0) return;
     TRect Clip;
     if (ClipToRect(Rect.WorksRects[WorkPain].BodyRect, ClipRect, Clip)) {
+        // The body's drawers keep to the clip rectangle they are given only in part (a glyph's
+        // ink, a paper's ground and frame reach past it): cut to the body, the pane paints
+        // nothing on its neighbours (the outline bar, the window's margin), which a later paint
+        // of only the body would leave there.
+        AllDrawClipBegin(Clip);
         for (int32_t Paper = 0; Paper < Rect.PaperCount(WorkPain); ++Paper) DrawPaper(WorkPain, Paper, 0, 0, 0, Clip);
         if (W->Now.PaperVisible) {
             DrawPaperGround(FWin, W, Clip);
@@ -256,6 +261,7 @@ void TEditDraw::DrawWork(TWorkPain WorkPain, const TRect& ClipRect) {
                                                    W->Now.FontHeight, FrameSideAll);
         }
         if (W->ScrollbarBody) W->ScrollbarBody->DrawScrollbar(Clip);
+        AllDrawClipEnd();
     }
     // The fixed heading lies outside the body.
     DrawHeadingFix(WorkPain, ClipRect);

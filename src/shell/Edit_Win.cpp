@@ -1215,7 +1215,12 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
         SelectPaneTargetPaper(S.PaperSizeKind, S.PaperPortrait);
     }
     EditSize->RefreshWorkSizeBeforeInitFont();
+    const int32_t OldFontHeight = N.FontHeight, OldCharWidth = N.CharWidth;
     InitWorkFont(*this, *Work);
+    // The laid-out lines kept for drawing hold their characters' sizes in the font they were
+    // laid out with: lines of a style with other metrics are laid out again.
+    if (N.FontHeight != OldFontHeight || N.CharWidth != OldCharWidth)
+        Work->Analyze->LineInfoList()->ClearAllViewLineCash();
     // A stream selection keeps the free caret off (the selection's rule) across a new style too:
     // else the caret of an unchanged selection would move on the manuscript grid.
     if (Work->Select && Work->Select->Selected() && !Work->Select->BoxSelectMode()) N.FreeCaretEnable = false;
