@@ -113,13 +113,8 @@ void TWinBase::RefreshRectAndScrollbars(bool RefreshSidebar) {
     for (int32_t P = wpMain; OnWindow && P <= FHighWorkPain; ++P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) break;
-        if (!Work->ScrollbarBody) continue;
-        if (!(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
+        if (Work->ScrollbarBody && !(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
             Work->ScrollbarBody->ReflectScrollbar();
-        // The caret's mark stands at its place on the bars' new extent: a jump to the end or a
-        // press on a bar's track lays the window out after moving the caret, and the mark
-        // refreshed before that kept the extent from before.
-        Work->ScrollbarBody->ReflectMark(false);
     }
 }
 
