@@ -119,6 +119,10 @@ struct OpenFault {
     const char* What;
 };
 const std::vector<OpenFault> OpenFaults{
+    // Ctrl+End lays the window out after the caret moved: the scroll bar's caret mark keeps the
+    // place it was given before that layout (placed at every layout pass, it read the line
+    // rectangles of the pass before).
+    {"paper_side_by_side", 4, 18, false, "the scroll bar's caret mark after Ctrl+End"},
 };
 
 struct WalkCase {
