@@ -779,12 +779,19 @@ int32_t RWorkSize::SubCellWrapSize(const RRowCol& RowCol, int32_t ReachSize, boo
     return std::max(C.CellWrapSize - Before, std::min(Least, C.CellWrapSize));
 }
 
+namespace {
+
+// A half-width column of a fixed-pitch pane and the space after it, on the screen or the printer.
+int32_t HankakuColumnPitch(const RWorkNow& N, bool Printer) {
+    return Printer ? N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter : N.HankakuCharWidth + N.HalfCharSpace;
+}
+
+}  // namespace
+
 int32_t RWorkSize::GetSubCellFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Reach) const {
     if (!FWork || !FWork->Now.FixedPitch) return 0;
     const bool Printer = !FCellSizesOnPrinter.empty() && DrawPlatform != dpPrint;
-    const RWorkNow& N = FWork->Now;
-    const int32_t Pitch = Printer ? N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter
-                                  : N.HankakuCharWidth + N.HalfCharSpace;
+    const int32_t Pitch = HankakuColumnPitch(FWork->Now, Printer);
     if (Pitch <= 0) return 0;
     // The breaker lays at least eight columns a line on a fixed-pitch pane.
     return std::max(SubCellWrapSize(RowCol, Reach >= 0 ? Reach * Pitch : -1, Printer) / Pitch, 8);
@@ -798,7 +805,7 @@ int32_t RWorkSize::GetSubCellProportionalDrawWidth(const RRowCol& RowCol, int32_
 int32_t RWorkSize::SubCellLeastSize(int32_t ColNo) const {
     if (!FWork || ColNo < 0 || ColNo >= static_cast<int32_t>(FCellSizes.size())) return 0;
     const RWorkNow& N = FWork->Now;
-    const int32_t Shortest = N.FixedPitch ? 8 * (N.HankakuCharWidth + N.HalfCharSpace) : N.CharWidthCharSpaceWidth;
+    const int32_t Shortest = N.FixedPitch ? 8 * HankakuColumnPitch(N, false) : N.CharWidthCharSpaceWidth;
     return Shortest + N.LineTextHeadMargin + FCellSizes[static_cast<size_t>(ColNo)].CellIntervalSize +
            (FWork->WorkStyle.SymbolReturnVisible ? N.HalfCharSpace + N.ReturnWidth : 0);
 }
@@ -833,9 +840,7 @@ int32_t RWorkSize::SubCellTargetWrapSize(const RRowCol& RowCol, int32_t NeedSize
 int32_t RWorkSize::GetSubCellTargetFixedPitchHankakuLength(const RRowCol& RowCol, int32_t Need) const {
     if (!FWork || !FWork->Now.FixedPitch) return 0;
     const bool Printer = !FCellSizesOnPrinter.empty() && DrawPlatform != dpPrint;
-    const RWorkNow& N = FWork->Now;
-    const int32_t Pitch = Printer ? N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter
-                                  : N.HankakuCharWidth + N.HalfCharSpace;
+    const int32_t Pitch = HankakuColumnPitch(FWork->Now, Printer);
     if (Pitch <= 0) return 0;
     return std::max(SubCellTargetWrapSize(RowCol, std::max(Need, 0) * Pitch, Printer) / Pitch, 8);
 }
