@@ -91,7 +91,10 @@ void DrawAnalogClock(bool SunDial, const TRect& Rect, int32_t Hour, int32_t Minu
     const TPoint p1 = GetClockDialPoint(TimeToDayDialAngle(sunrise.Hour, sunrise.Min), 1, c, half);
     const TPoint p2 = GetClockDialPoint(TimeToDayDialAngle(sunset.Hour, sunset.Min), 1, c, half);
     AllDrawFillPieClip(Rect, TRect(), p1, p2, BlendAlphaColor(FaceColor, HandColor, 0.7f), 1);
-    const TAlphaColor hand = IsBetweenSunriseSunset(GetNowTime(), sunrise, sunset) ? FaceColor : HandColor;
+    // The hand's colour follows the time the hand shows, not a second reading of the system clock:
+    // a face drawn just as the sun rises would otherwise show a night hand in the day, and a face
+    // drawn for a given time (a frozen clock, a redraw) would change with the real one.
+    const TAlphaColor hand = IsBetweenSunriseSunset(RTime{Hour, Minute}, sunrise, sunset) ? FaceColor : HandColor;
     DrawClockHand(c, half, TimeToDayDialAngle(Hour, Minute), 0, 95, w, hand);
 }
 

@@ -125,3 +125,19 @@ TEST(AllDrawClock, SunDialShadesTheNight) {
         EXPECT_NE(image.At(50, 90), night);
     }
 }
+
+// The hand's colour is that of the time it shows, whatever the real clock says: the night hand
+// at midnight, the face's colour at noon (between any area's sunrise and sunset).
+TEST(AllDrawClock, SunDialHandTakesTheColourOfTheTimeItShows) {
+    ScreenDpi screen(96);
+    const TAlphaColor face = 0xFFFFFFFF, hand = 0xFF000000;
+    struct Row { int32_t Hour; int X, Y; uint32_t Colour; };
+    for (const Row& row : {Row{0, 50, 90, hand & 0xFFFFFFu}, Row{12, 50, 10, face & 0xFFFFFFu}}) {
+        SCOPED_TRACE(row.Hour);
+        TDrawImage image(100, 100);
+        image.Draw(dpGdi, [&] {
+            DrawAnalogClock(true, TRect{0, 0, 100, 100}, row.Hour, 0, TSunriseSunsetArea(0), face, hand, 0.5f);
+        });
+        EXPECT_EQ(image.At(row.X, row.Y), row.Colour);
+    }
+}
