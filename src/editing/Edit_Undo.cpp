@@ -248,8 +248,15 @@ void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
             if (IsUndo) {
                 W->Select->SetSelected(true);
                 W->Select->SetBoxSelectMode(!BoxDelPositions.empty());
-                W->Select->SetSelectStartStringPoint(OldSelectStartSP);
-                W->Select->SetSelectEndStringPoint(OldSelectEndSP);
+                // The step keeps the selection's ends in text order; the end the caret stood at
+                // is the one the writer was moving, the other the anchor a Shift move extends
+                // from. With the ends kept in order, Shift+Up after a selection made upward
+                // turned the caret's end into the anchor: the selection dropped the lines down
+                // to its far end, which the redraw of the lines the caret passed left coloured.
+                const bool CaretAtStart =
+                    OldCaretSP.Equals(OldSelectStartSP) && !OldCaretSP.Equals(OldSelectEndSP);
+                W->Select->SetSelectStartStringPoint(CaretAtStart ? OldSelectEndSP : OldSelectStartSP);
+                W->Select->SetSelectEndStringPoint(CaretAtStart ? OldSelectStartSP : OldSelectEndSP);
                 // A selection keeps the caret in the text, as one made by the writer does.
                 if (BoxDelPositions.empty()) W->Now.FreeCaretEnable = false;
             } else {

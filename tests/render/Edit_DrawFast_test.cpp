@@ -10,7 +10,9 @@
 
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
@@ -403,6 +405,42 @@ TEST(DrawFast, SelectingStepsShowWhatAFullRepaintShows) {
         W.Win.Now.SelectingByNonDragAndNonKeyShift = false;
         EXPECT_EQ(W.Work().Select->Selected(), S.Selecting);
         EXPECT_SAME_AS_FULL_REPAINT(W, std::string("select_") + S.Name);
+    }
+}
+
+// A selection made upward and deleted, then brought back by undo with the caret at its top: the
+// selection's far end is its anchor again, so Shift+Up extends it from there (not from its top,
+// which would leave the lines below the caret selected on the display but not in the text), and
+// the lines it passes over show what a full repaint shows. Made downward, the same.
+TEST(DrawFast, SelectingOnAfterAnUndoneDeleteShowsWhatAFullRepaintShows) {
+    InstallEditUndo();
+    for (const TMoveCaretDirection Made : {cdBack, cdForward}) {
+        SCOPED_TRACE(Made == cdBack ? "made upward" : "made downward");
+        FastWindow W(u"標準", NovelText(12));
+        TWork& Work = W.Work();
+        const auto Selecting = [&](TMoveCaretDirection D) {
+            W.Win.Now.SelectingByNonDragAndNonKeyShift = true;
+            Work.Caret->MoveCaret(RCaret(), D, mcLine);
+            W.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+        };
+        Work.Caret->JumpCaret(CaretAt(4, 6), cdNone, mcNormal);
+        W.Repaint();
+        for (int32_t i = 0; i < 3; ++i) Selecting(Made);
+        const RStringPoint Anchor = Work.Select->SelectStartStringPoint();
+        const String Made3 = Work.Select->SelectedText();
+        ASSERT_FALSE(Made3.empty());
+        Work.Edit->Del();
+        ASSERT_FALSE(Work.Select->Selected());
+        ASSERT_TRUE(dynamic_cast<TEditUndo*>(W.Doc->Undo())->UndoEdit());
+        ASSERT_TRUE(Work.Select->Selected());
+        EXPECT_EQ(StringToUtf8(Work.Select->SelectedText()), StringToUtf8(Made3));
+        EXPECT_TRUE(Work.Select->SelectStartStringPoint().Equals(Anchor)) << "the anchor is where the writer began";
+        EXPECT_SAME_AS_FULL_REPAINT(W, "undone_selection");
+        for (int32_t i = 0; i < 2; ++i) {
+            Selecting(cdBack);
+            EXPECT_SAME_AS_FULL_REPAINT(W, "select_on_after_undo_" + std::to_string(i));
+        }
+        EXPECT_TRUE(Work.Select->SelectStartStringPoint().Equals(Anchor));
     }
 }
 
