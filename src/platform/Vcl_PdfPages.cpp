@@ -27,7 +27,8 @@
 //   names none beyond the BMP. The text module hands each glyph run's characters with it; each
 //   worker notes the glyphs of each font file in the order its writer numbers them; a map is of
 //   the file in which every character it names has the glyph of that place (a fallback face's map
-//   of a character or two that the other files lack fits no other file). A map the worker's notes
+//   of a character or two that the other files lack fits no other file; one that names none, of
+//   characters beyond the BMP alone, is of the file of the PDF font's name). A map the worker's notes
 //   do not fit keeps the look-alike table's names (TextMapWithIdeographs).
 // - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
 //   allocator).
@@ -618,15 +619,20 @@ bool ReadTextMapRanges(const std::string& text, std::map<int, uint32_t>& out) {
 // character beyond the BMP. The writer numbers a file's glyphs in the order it first drew them
 // (after glyph 0); a map is taken to be of a file when every character it names has, in that
 // file, the glyph of that place. A glyph drawn for several characters is named by the one drawn
-// most.
-std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QString, RFaceFonts::RSubsetText>& subsets) {
+// most. A map that names no glyph (a fallback face drew only characters beyond the BMP, 🈷 or
+// a symbol) fits any file: it is taken to be of the file whose font has the PDF font's name
+// (BaseFont, the PostScript name the writer gives it).
+std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QString, RFaceFonts::RSubsetText>& subsets,
+                                     const std::string& baseFont) {
     std::map<int, uint32_t> named;
     if (subsets.empty() || !ReadTextMapRanges(text, named)) return {};
     const RFaceFonts::RSubsetText* subset = nullptr;
     int most = 0;
     for (const auto& [key, candidate] : subsets) {
         bool fits = true;
-        int matched = 0;
+        // Each character that fits counts two; the font's name one, deciding between files that
+        // fit as well (a map that names none).
+        int matched = !baseFont.empty() && Vcl_FacePostScriptName(candidate.Face).toStdString() == baseFont ? 1 : 0;
         for (const auto& [code, character] : named) {
             if (code == 0) continue;
             const quint32 glyph = Vcl_FaceNominalGlyph(candidate.Face, character);
@@ -635,7 +641,7 @@ std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QSt
                 break;
             }
             if (glyph == candidate.Order[static_cast<size_t>(code) - 1]) {
-                ++matched;
+                matched += 2;
                 continue;
             }
             // The writer's own lookup maps control characters and blanks (a tab, a no-break space)
@@ -751,9 +757,17 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
             part.File.Kids.size() != part.Worker->Pages.size())
             return EIO;
         RPdfFile& f = part.File;
-        std::set<int> textMaps;  // the fonts' text maps
-        for (size_t at = f.Bytes.find("/ToUnicode "); at != std::string::npos; at = f.Bytes.find("/ToUnicode ", at + 1))
-            textMaps.insert(NumberAfter(f.Bytes, "/ToUnicode ", at));
+        std::map<int, std::string> textMaps;  // the fonts' text maps, with the name of each one's font
+        for (size_t at = f.Bytes.find("/ToUnicode "); at != std::string::npos; at = f.Bytes.find("/ToUnicode ", at + 1)) {
+            std::string& font = textMaps[NumberAfter(f.Bytes, "/ToUnicode ", at)];
+            const size_t object = f.Bytes.rfind(" obj", at), name = f.Bytes.rfind("/BaseFont /", at);
+            if (object != std::string::npos && name != std::string::npos && name > object) {
+                const size_t from = name + std::strlen("/BaseFont /");
+                size_t to = from;
+                while (to < at && !IsDelimiter(f.Bytes[to])) ++to;
+                font = f.Bytes.substr(from, to - from);
+            }
+        }
         // The file's header once, from the first.
         if (p == 0) {
             int64_t firstObject = static_cast<int64_t>(f.Bytes.size());
@@ -799,7 +813,8 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
                     f.Bytes.compare(data + length, 10, "\nendstream") == 0) {
                     const std::string textMap = f.Bytes.substr(data, length);
                     mended = MendedTextMap(textMap);
-                    std::string drawn = TextMapOfDrawnCharacters(mended.empty() ? textMap : mended, part.Worker->Subsets);
+                    std::string drawn =
+                        TextMapOfDrawnCharacters(mended.empty() ? textMap : mended, part.Worker->Subsets, textMaps[own]);
                     if (drawn.empty()) drawn = TextMapWithIdeographs(mended.empty() ? textMap : mended);
                     if (!drawn.empty()) mended = std::move(drawn);
                 }

@@ -56,6 +56,9 @@ QRawFont Vcl_FaceRawFont(const void* Face, qreal PixelSize, RFaceFonts& Fonts);
 QString Vcl_FaceFileKey(const void* Face);
 // The glyph Face's character map gives Code; 0 for none.
 quint32 Vcl_FaceNominalGlyph(const void* Face, char32_t Code);
+// The PostScript name of Face's font (the name a PDF writer gives the font it embeds); empty
+// when the font has none.
+QByteArray Vcl_FacePostScriptName(const void* Face);
 
 // A page job of the recorder: the device the drawing layer paints on, its next page, the end
 // of the job (joins the workers' files into Output; the error number, 0 when whole) and the

@@ -1242,6 +1242,14 @@ quint32 Vcl_FaceNominalGlyph(const void* Face, char32_t Code) {
     return hb_font_get_nominal_glyph(face.HbFont, Code, &glyph) ? glyph : 0;
 }
 
+QByteArray Vcl_FacePostScriptName(const void* Face) {
+    const TFace& face = *static_cast<const TFace*>(Face);
+    char name[128];
+    unsigned int size = sizeof name;
+    if (!hb_ot_name_get_utf8(face.HbFace, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &size, name)) return {};
+    return QByteArray(name, static_cast<qsizetype>(size));
+}
+
 void RFaceFonts::NoteDrawn(const void* Face, const QList<quint32>& Glyphs, const QList<char32_t>& Chars) {
     RSubsetText& subset = Subsets[Vcl_FaceFileKey(Face)];
     if (!subset.Face) subset.Face = Face;

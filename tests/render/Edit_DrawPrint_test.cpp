@@ -333,6 +333,23 @@ TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
     EXPECT_EQ(PdfText(File), "すずめㄟのこιㄟ結び");
 }
 
+// A character beyond the BMP that a fallback face alone draws on the page (🈷 in the IPA style,
+// of a CJK face that draws nothing else there) reads as itself: the writer's map of that font
+// names no character, and the font's name tells whose map it is.
+TEST(DrawPrint, PdfTextNamesAFallbackFaceOfCharactersBeyondTheBmp) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    TempFolder Folder("vellumo-astraltext-");
+    const std::string File = Folder.path + "/text.pdf";
+    RenderTestWindow T(u"旧読書", {u"月🈷の印", u"空🈳き"});
+    {
+        PdfPrintJob Job(T, File, 0, 0);
+        Job.Print(0, 0);
+        ASSERT_TRUE(Job.End());
+    }
+    SavePdfPicture(File, "astral_fallback");
+    EXPECT_EQ(PdfText(File), "月🈷の印空🈳き");
+}
+
 // What the page draws in a way that carries no text of its own still reads in the PDF, in its
 // place: a kana with a combining sound mark (one cluster, shaped to a glyph of its own or to two),
 // quotation marks, and the symbols a colour emoji picture stands for (written again, invisibly,

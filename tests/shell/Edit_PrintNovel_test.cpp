@@ -544,6 +544,7 @@ struct RKnownLoss {
 const RKnownLoss KnownLosses[] = {
     // No installed face has this gaiji: the page shows the missing-glyph box in its place.
     {u"読書等幅", U"𥥔", "a gaiji no installed face has: the page shows the missing-glyph box, which names no character"},
+    {u"読書", U"𥥔", "a gaiji no installed face has: the page shows the missing-glyph box, which names no character"},
 };
 
 }  // namespace
@@ -635,16 +636,23 @@ TEST(NovelOutput, TextLayerHoldsEveryCharacterInOrder) {
         const std::string Pdf = W.Path("slices.pdf");
         ExportPdfOf(W, Pdf);
         ASSERT_TRUE(std::filesystem::exists(Pdf));
+        // With VELLUMO_TEXT_LAYER_DIR set, each style's PDF and the text it should read (folded)
+        // are kept there, to look at the pages and compare.
+        if (const char* Dir = std::getenv("VELLUMO_TEXT_LAYER_DIR")) {
+            std::filesystem::copy_file(Pdf, std::string(Dir) + "/" + U8(Style) + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::ofstream(std::string(Dir) + "/" + U8(Style) + ".written.txt") << U8(Written);
+        }
         std::u32string Read = Folded(Utf8ToString(CommandOutput("pdftotext -raw -enc UTF-8 " + Quoted(Pdf) + " -")));
         std::erase_if(Read, StillMissing);
         // The characters written more often than read, and those read but never written.
         std::map<char32_t, long> Count;
         for (char32_t C : Written) ++Count[C];
         for (char32_t C : Read) --Count[C];
-        // The known losses of this style: each lost once, and no more often.
+        // The known losses of this style that the slices hold: each lost once, and no more often.
         std::vector<std::pair<std::u32string, int>> Losses;  // the lost characters, times still to pass over
         for (const RKnownLoss& Loss : KnownLosses)
-            if (Style == Loss.Style) {
+            if (Style == Loss.Style && Written.find(Loss.Lost) != std::u32string::npos) {
                 Losses.emplace_back(Loss.Lost, 1);
                 for (char32_t C : std::u32string(Loss.Lost)) --Count[C];
             }
