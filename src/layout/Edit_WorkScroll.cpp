@@ -14,7 +14,8 @@
 // - In paper view AdjustForCaret takes the target a second time when the first moved the view: the
 //   caret's place along its line is read from laid-out papers, and on a paper only this scroll
 //   brings in it stood at its line's start.
-// - Paper offsets are held to 0 .. limit; a limit below 0 counts as 0.
+// - Paper offsets are held to 0 .. limit; a limit below 0 counts as 0. The continuous view only
+//   keeps them (no layout, no bar: its bars carry the line and character volumes).
 // - Page steps and AdjustScrollForViewStartPage in paper view move by the paper pitch on the axis
 //   the papers are arranged on (PaperHeight + PaperInterval stacked, PaperWidth + PaperInterval
 //   side by side); a page number becomes its paper by PaperDivideCount (the page's own width
@@ -295,6 +296,13 @@ void TEditWorkScroll::SetScrollPaperVolume(bool IsX, int32_t Value) {
     Value = std::clamp(Value, 0, IsX ? MaxScrollPaperXVolume() : MaxScrollPaperYVolume());
     int32_t& Volume = IsX ? FScrollVolume.ScrollPaperXVolume : FScrollVolume.ScrollPaperYVolume;
     if (Value == Volume) return;
+    // The continuous view keeps the papers' place for the paper view to come back to, and shows
+    // nothing of it: its bars carry the line and character volumes (a paper volume put on them
+    // moved the line bar's grab away from the lines in view).
+    if (!FWork->Now.PaperVisible) {
+        Volume = Value;
+        return;
+    }
 
     FWin->BeginStopDraw();
     const int32_t Old = Volume;
