@@ -609,6 +609,29 @@ TEST(PaneScrollbars, MarksAfterAMoveThatScrolls) {
     }
 }
 
+// A paper volume set in a continuous view (an undo's stored place, taken in the paper view before
+// a style switch) is kept for the paper view and leaves the bars alone: they carry the line and
+// character volumes there.
+TEST(PaneScrollbars, PaperVolumeInAContinuousViewLeavesTheBars) {
+    LayoutTestWindow W = Papers(true, pdkNoDivide, false, 2000);
+    TEditWorkScroll& Scroll = ScrollOf(W);
+    W.Work().Caret->CaretBottom();
+    const RScrollVolume PaperPlace = Scroll.ScrollVolume();
+    ASSERT_GT(PaperPlace.ScrollPaperXVolume, 0);
+    SetDefaultWinStyle(u"縦書き", W.Win.WinStyle);
+    W.Win.WinStyle.WorkStyles[wpMain].HeadingFixVisible = false;
+    W.Win.ReflectWinStyle(true);
+    ASSERT_FALSE(W.Now().PaperVisible);
+    TScrollbarBody& Bars = *W.Work().ScrollbarBody;
+    RScrollVolume Place = PaperPlace;
+    Place.ScrollLineVolume = Scroll.MaxScrollVolumeLine() / 2;
+    Place.ScrollCharVolume = 0;
+    Scroll.SetScrollVolume(Place);
+    // The line bar is the horizontal one in vertical writing.
+    EXPECT_EQ(Bars.HPosition(), Scroll.ScrollLineVolume());
+    EXPECT_EQ(Bars.VPosition(), Scroll.ScrollCharVolume());
+}
+
 // The marks cover the selection, from its start to its end, and fall back to the caret once it is
 // cleared; over several lines in paper view the mark along X is one partition wide.
 TEST(PaneScrollbars, MarksCoverTheSelection) {
