@@ -10,7 +10,8 @@
 //   reversed whenever the style is vertical.
 // - A range below 0 is an empty bar (Max 0), never a reversed range.
 // - Marks: selection start to end (GetSelectStartEndCaret), the caret twice without a selection;
-//   the selection engine and the caret mover refresh them.
+//   the selection engine and the caret mover refresh them, and each scroll writer after its layout
+//   (the place along a line is read from the laid-out lines).
 // - Mouse routing: moves go to the horizontal bar unless the vertical one is active, then to the
 //   vertical bar unless the horizontal one is active; presses, held presses, releases and leaves to
 //   each visible, active bar. A changed bar scrolls through the writers with

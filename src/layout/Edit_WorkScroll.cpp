@@ -4,7 +4,7 @@
 //   BodySidebarScrollUnitIsLine, whole page-roll pages with PageRollEnable; the maximum itself is
 //   never snapped), unchanged value ignored (no repaint), stop-draw bracket, visible range and view
 //   refresh, the pane's own bar moved unless the bar drives the change (IsChangeFromScrollBarBody),
-//   then fast path or EndStopDraw.
+//   the caret's mark placed again on the new layout, then fast path or EndStopDraw.
 // - Fast path: line moves with 5|Move| <= 4 PartitionHeight (no multi-edit group open), char moves
 //   up to PartitionWidth, paper moves unless printing; each only with its HighSpeedScroll...Enable.
 //   A fast scroll never closes an outer stop-draw bracket: inside one the writer closes only its
@@ -14,7 +14,8 @@
 // - In paper view AdjustForCaret takes the target a second time when the first moved the view: the
 //   caret's place along its line is read from laid-out papers, and on a paper only this scroll
 //   brings in it stood at its line's start.
-// - Paper offsets are held to 0 .. limit; a limit below 0 counts as 0.
+// - Paper offsets are held to 0 .. limit; a limit below 0 counts as 0. The continuous view only
+//   keeps them (no layout, no bar: its bars carry the line and character volumes).
 // - Page steps and AdjustScrollForViewStartPage in paper view move by the paper pitch on the axis
 //   the papers are arranged on (PaperHeight + PaperInterval stacked, PaperWidth + PaperInterval
 //   side by side); a page number becomes its paper by PaperDivideCount (the page's own width
@@ -209,6 +210,15 @@ void TEditWorkScroll::EndStopDrawHighSpeed(const std::function<void()>& Draw) {
     if (SystemCaret && FWork->CaretPlace() && FWork->CaretPlace()->JumpSystemCaret()) ShowSystemCaret();
 }
 
+// The caret's mark along its line reads the lines laid out for the view (a line out of view counts
+// from its start), so a scroll moves it also where the caret stays: a jump to the text's end, laid
+// out only once the move scrolled to it, or a press on a bar's track. Placed here, after the
+// scroll's own layout, and not at every layout pass: a partial repaint lays the pane out too,
+// and a mark it moved stood on the screen where the bar was not drawn again.
+void TEditWorkScroll::ReflectCaretMark() {
+    if (FWork->ScrollbarBody) FWork->ScrollbarBody->ReflectMark(false);
+}
+
 void TEditWorkScroll::SetScrollLineVolume(int32_t Value) {
     if (!FWin || !FWork) return;
     const RWorkStyle& S = FWork->WorkStyle;
@@ -239,6 +249,7 @@ void TEditWorkScroll::SetScrollLineVolume(int32_t Value) {
         else
             FWork->ScrollbarBody->ReflectVPosition(Value, BarChanged);
     }
+    ReflectCaretMark();
     const int32_t Move = Old - Value;
     // Within 0.8 of the partition's extent across the lines (5 |Move| <= 4 PartitionHeight, the
     // exact comparison of the real numbers) the shifted picture still covers most of the view.
@@ -268,6 +279,7 @@ void TEditWorkScroll::SetScrollCharVolume(int32_t Value) {
         else
             FWork->ScrollbarBody->ReflectHPosition(Value, BarChanged);
     }
+    ReflectCaretMark();
     const int32_t Move = Old - Value;
     if (N.HighSpeedScrollCharEnable && std::abs(Move) <= N.PartitionWidth)
         EndStopDrawHighSpeed([&] { FWin->DrawHighSpeedScrollChar(FWork->WorkPain, Move); });
@@ -295,6 +307,13 @@ void TEditWorkScroll::SetScrollPaperVolume(bool IsX, int32_t Value) {
     Value = std::clamp(Value, 0, IsX ? MaxScrollPaperXVolume() : MaxScrollPaperYVolume());
     int32_t& Volume = IsX ? FScrollVolume.ScrollPaperXVolume : FScrollVolume.ScrollPaperYVolume;
     if (Value == Volume) return;
+    // The continuous view keeps the papers' place for the paper view to come back to, and shows
+    // nothing of it: its bars carry the line and character volumes (a paper volume put on them
+    // moved the line bar's grab away from the lines in view).
+    if (!FWork->Now.PaperVisible) {
+        Volume = Value;
+        return;
+    }
 
     FWin->BeginStopDraw();
     const int32_t Old = Volume;
@@ -308,6 +327,7 @@ void TEditWorkScroll::SetScrollPaperVolume(bool IsX, int32_t Value) {
         else
             FWork->ScrollbarBody->ReflectVPosition(Value, BarChanged);
     }
+    ReflectCaretMark();
     FWin->TimerFlashCaretReset();
     if (FWin->Printing || !FWork->Now.HighSpeedScrollPaperEnable)
         FWin->EndStopDraw();

@@ -101,6 +101,8 @@ private:
     void ScrollGamenOrPage(bool Forward);
     // Closes a writer's bracket by the fast path, Draw shifting the picture.
     void EndStopDrawHighSpeed(const std::function<void()>& Draw);
+    // Places the caret's mark on the bars again, from the lines the scroll has just laid out.
+    void ReflectCaretMark();
 
     TWinBase* FWin;
     TWork* FWork;

@@ -566,6 +566,72 @@ TEST(PaneScrollbars, MarksFollowANewZoom) {
     }
 }
 
+// After a move that scrolls the view (Ctrl+End, a press on a bar's track) the caret's marks stand
+// where a fresh pass of the bars puts them: the caret's place along its line is read from the
+// lines laid out for the new view, which the move only brings in after the caret has moved.
+TEST(PaneScrollbars, MarksAfterAMoveThatScrolls) {
+    struct Case {
+        const char* Name;
+        bool Stacked, TrackPress;
+    };
+    const Case Cases[] = {
+        {"side by side, Ctrl+End", false, false},
+        {"stacked, Ctrl+End", true, false},
+        {"side by side, track press", false, true},
+        {"stacked, track press", true, true},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        LayoutTestWindow W = Papers(false, pdkNoDivide, C.Stacked, 2000);
+        W.Win.Now.ScrollbarBodyActiveSize = 16;
+        W.Win.Now.ScrollbarBodyDeactiveSize = 4;
+        W.Win.ReflectWinStyle(true);
+        TScrollbarBody& Bars = *W.Work().ScrollbarBody;
+        W.Work().Caret->CaretBottom();
+        if (C.TrackPress) {
+            // The caret stays on the last line; the view goes back to the top, and the press at
+            // the track's far end brings the caret's paper in again.
+            W.Work().Scroll->SetScrollVolume(RScrollVolume{});
+            Bars.ReflectScrollbar();
+            TScrollbar& B = C.Stacked ? *Bars.VScrollbar : *Bars.HScrollbar;
+            ASSERT_TRUE(B.Visible);
+            const TRect A = B.ActiveBarRect();
+            const TPoint End = C.Stacked ? TPoint{(A.Left + A.Right) / 2, A.Bottom - 2}
+                                         : TPoint{A.Right - 2, (A.Top + A.Bottom) / 2};
+            Bars.ScrollBarMouseMove(End);
+            Bars.ScrollbarMouseDown(End);
+            Bars.ScrollbarMouseUp(End);
+        }
+        const int32_t H = Bars.HScrollbar->MarkStartPositionDot(), V = Bars.VScrollbar->MarkStartPositionDot();
+        Bars.ReflectScrollbar();
+        EXPECT_EQ(H, Bars.HScrollbar->MarkStartPositionDot());
+        EXPECT_EQ(V, Bars.VScrollbar->MarkStartPositionDot());
+    }
+}
+
+// A paper volume set in a continuous view (an undo's stored place, taken in the paper view before
+// a style switch) is kept for the paper view and leaves the bars alone: they carry the line and
+// character volumes there.
+TEST(PaneScrollbars, PaperVolumeInAContinuousViewLeavesTheBars) {
+    LayoutTestWindow W = Papers(true, pdkNoDivide, false, 2000);
+    TEditWorkScroll& Scroll = ScrollOf(W);
+    W.Work().Caret->CaretBottom();
+    const RScrollVolume PaperPlace = Scroll.ScrollVolume();
+    ASSERT_GT(PaperPlace.ScrollPaperXVolume, 0);
+    SetDefaultWinStyle(u"縦書き", W.Win.WinStyle);
+    W.Win.WinStyle.WorkStyles[wpMain].HeadingFixVisible = false;
+    W.Win.ReflectWinStyle(true);
+    ASSERT_FALSE(W.Now().PaperVisible);
+    TScrollbarBody& Bars = *W.Work().ScrollbarBody;
+    RScrollVolume Place = PaperPlace;
+    Place.ScrollLineVolume = Scroll.MaxScrollVolumeLine() / 2;
+    Place.ScrollCharVolume = 0;
+    Scroll.SetScrollVolume(Place);
+    // The line bar is the horizontal one in vertical writing.
+    EXPECT_EQ(Bars.HPosition(), Scroll.ScrollLineVolume());
+    EXPECT_EQ(Bars.VPosition(), Scroll.ScrollCharVolume());
+}
+
 // The marks cover the selection, from its start to its end, and fall back to the caret once it is
 // cleared; over several lines in paper view the mark along X is one partition wide.
 TEST(PaneScrollbars, MarksCoverTheSelection) {

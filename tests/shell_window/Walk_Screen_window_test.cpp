@@ -119,10 +119,6 @@ struct OpenFault {
     const char* What;
 };
 const std::vector<OpenFault> OpenFaults{
-    // Ctrl+End lays the window out after the caret moved: the scroll bar's caret mark keeps the
-    // place it was given before that layout (placed at every layout pass, it read the line
-    // rectangles of the pass before).
-    {"paper_side_by_side", 4, 18, false, "the scroll bar's caret mark after Ctrl+End"},
 };
 
 struct WalkCase {
@@ -663,8 +659,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
                          testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11, 5002, 5006}},
                                          WalkCase{"vertical", u"縦書き", {3, 9, 7, 7001}},
                                          WalkCase{"manuscript", u"原稿用紙升目", {2, 5, 5005, 5006, 5002, 557921370}},
-                                         WalkCase{"paper_side_by_side", u"A4印刷", {1, 2, 3, 4, 910322442},
+                                         WalkCase{"paper_side_by_side", u"A4印刷", {1, 2, 3, 4, 910322442, 660664578, 103790270},
                                                   &PaperStyles, true},
-                                         WalkCase{"paper_stacked", u"原稿用紙印刷", {2, 3, 133633676},
+                                         WalkCase{"paper_stacked", u"原稿用紙印刷", {2, 3, 133633676, 660664578, 377639214},
                                                   &PaperStyles, true}),
                          [](const testing::TestParamInfo<WalkCase>& I) { return std::string(I.param.Name); });
