@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "PrintTestWindow.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "editing/Edit_Position.h"
 #include "layout/Edit_Rect.h"
@@ -152,6 +154,16 @@ std::string NotationLeft(const String& Read, const RVisible& V, bool WithReading
             Out += " " + U8(String(1, Mark)) + " " + std::to_string(N(Read)) + " (the text has " + std::to_string(Allowed) + ")";
     }
     return Out;
+}
+
+// A running head (a nombre command "&H") repeats the heading its page stands in, as the heading
+// bar shows it: notes drawn as the program draws them, so its marks are the heading's again.
+bool RunningHeading(const RWorkStyle& S) {
+    for (const String* T : {&S.PaperNombreHeaderNombreStr, &S.PaperNombreFooterNombreStr,
+                            &S.PageNombreHeaderNombreCommand, &S.PageNombreFooterNombreCommand,
+                            &S.PartitionNombreHeaderNombreStr, &S.PartitionNombreFooterNombreStr})
+        if (T->find(u"&H") != String::npos) return true;
+    return false;
 }
 
 // The PDF's text: vertical presentation forms read as the characters they stand for.
@@ -468,7 +480,36 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
             W.Win->EditFile->ExportPdf(false);
         }
         ASSERT_TRUE(std::filesystem::exists(Pdf));
-        const String Written = Normalised(Utf8ToString(CommandOutput("pdftotext -raw -enc UTF-8 " + Quoted(Pdf) + " -")));
+        const String Raw = Utf8ToString(CommandOutput("pdftotext -raw -enc UTF-8 " + Quoted(Pdf) + " -"));
+        const String Written = Normalised(Raw);
+        // The page's text without its running heads. A vertical page's columns come one
+        // character a line; a running head, drawn across them, comes as a line of its own that
+        // holds the first line of a heading.
+        String Body = Written;
+        if (Printed.Vertical && RunningHeading(Printed)) {
+            std::vector<String> Heads;
+            TEditWorkAnalyze& Analyze = *Work.Analyze;
+            const THeadingInfoList& Headings = *Analyze.HeadingInfoList();
+            for (int32_t H = 0; H < Headings.Count(); ++H) {
+                const RHeadingInfo* Item = Headings.Item(H);
+                if (Item == nullptr) continue;
+                const int32_t LineNo = Analyze.LineInfoList()->StringNoToLineNo(Item->StringNo);
+                const String Head = Normalised(Analyze.ViewLineTextWithoutHeadingHeader(LineNo));
+                if (Head.size() > 1) Heads.push_back(Head);
+            }
+            Body.clear();
+            size_t At = 0;
+            while (At <= Raw.size()) {
+                size_t End = Raw.find_first_of(u"\n\f", At);
+                if (End == String::npos) End = Raw.size();
+                const String Line = Normalised(Raw.substr(At, End - At));
+                if (Line.size() < 2 || std::none_of(Heads.begin(), Heads.end(), [&Line](const String& Head) {
+                        return Line.find(Head) != String::npos;
+                    }))
+                    Body += Line;
+                At = End + 1;
+            }
+        }
         if (!Checked(ECheck::Pdf)) {
         } else if (!Printed.AozoraMarkupEnable) {
             const String Plain = Normalised(Source);
@@ -491,7 +532,8 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
             EXPECT_EQ(HeldPdfRuby, V.Readings.size()) << "PDF ruby: " << StopsAt(V.Readings, HeldPdfRuby);
         }
         if (Checked(ECheck::PdfNotation) && Printed.AozoraMarkupEnable) {
-            EXPECT_EQ(NotationLeft(Written, V, true), "") << "PDF";
+            EXPECT_EQ(NotationLeft(Body, V, true), "") << "PDF";
+            if (Body != Written) EXPECT_EQ(U8(Written).find("［＃"), std::string::npos) << "PDF: a running head shows a note";
         }
     }
 }
