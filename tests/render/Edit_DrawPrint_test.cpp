@@ -392,6 +392,32 @@ TEST(DrawPrint, PdfTextNamesMarksQuotesAndPictures) {
     }
 }
 
+// A reading longer than its one-character base at the head or the foot of a line would overhang
+// the edge of the text: in manuscript paper that edge is the grid's, on paper, and the overhang
+// was cut off (「外字にルビ」 printed as 「にルビ」). It starts at the head, ends at the foot,
+// and reads whole in the PDF, vertical and horizontal.
+TEST(DrawPrint, ALongReadingAtTheHeadOrFootOfALineIsPrintedWhole) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    for (const char16_t* Style : {u"原稿用紙印刷", u"原稿用紙印刷横書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        TempFolder Folder("vellumo-headruby-");
+        const std::string File = Folder.path + "/text.pdf";
+        // The second paragraph's base stands on the last of the grid's 20 cells a line.
+        RenderTestWindow T(Style, {u"｜外《はじめのよみがな》の字", String(19, u'あ') + u"｜終《おわりのよみがな》"},
+                           TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+        {
+            PdfPrintJob Job(T, File, 0, 0);
+            Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            std::system(("cp '" + File + "' '" + Dir + "/headruby-" + StringToUtf8(Style) + ".pdf'").c_str());
+        const std::string Read = PdfText(File);
+        EXPECT_NE(Read.find("はじめのよみがな"), std::string::npos) << Read;
+        EXPECT_NE(Read.find("おわりのよみがな"), std::string::npos) << Read;
+    }
+}
+
 // The pages of a PDF job drawn on every core make the PDF one worker makes: the same pages in the
 // same order, each with the same text and the same picture, in the same fonts. A novel with ruby
 // and emphasis marks in the three-tier vertical style, and a horizontal page style.

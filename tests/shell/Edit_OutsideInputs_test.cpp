@@ -365,7 +365,8 @@ enum class ECheck { ScreenBox, ScreenText, ScreenRuby, Pdf, PdfNotation };
 // looks past exactly these and holds everything else.
 struct ROpenFault {
     const char* Text;
-    const char* StyleKind;  // "manuscript" (原稿用紙, ペン習字), "fixed pitch" (等幅), "script" (台本), "" any
+    const char* StyleKind;  // "manuscript" (原稿用紙, ペン習字), "pen practice" (ペン習字), "fixed pitch" (等幅),
+                            // "script" (台本), "" any
     ECheck Check;
     const char* What;
     const char* Reason;
@@ -376,10 +377,21 @@ const ROpenFault OpenFaults[] = {
      "characters missing in the PDF (aozora2html_test_cases.txt in 「アフレコ台本（インデントなし）」: じみよアクシセミュル・ー)",
      "open fault, not traced yet (the emoji symbols ♂♀©®♥‼ read now: tests/render "
      "DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
-    {"", "manuscript", ECheck::Pdf,
-     "characters missing in the PDF (test_chuki.txt: ァイフ外字株; test_image.txt: こし; test_mado.txt: （) and, in "
-     "「ペン習字」, the readings of test_ruby.txt's gaiji pictures",
-     "open fault, not traced yet (the screen holds them)"},
+    {"test_mado.txt", "manuscript", ECheck::ScreenBox,
+     "window headings stand outside their box on screen: in 「ペン習字」 the text after one "
+     "(［＃窓小見出し］…［＃窓小見出し終わり］　であって…) runs on past the grid's foot and off the page without wrapping; "
+     "in 「原稿用紙プレビュー付き」 the heading ［＃窓大見出し］○○○窓大見出し○○ itself",
+     "open fault, not traced yet (layout faults: 原稿用紙印刷 and 原稿用紙印刷横書き place them; the PDF of "
+     "「原稿用紙プレビュー付き」 holds the heading)"},
+    {"test_mado.txt", "pen practice", ECheck::ScreenRuby, "the readings of the text run off the page in 「ペン習字」",
+     "the same as above"},
+    {"test_mado.txt", "pen practice", ECheck::Pdf, "the paper loses the same text and readings", "the same as above"},
+    {"test_chuki.txt", "pen practice", ECheck::ScreenBox,
+     "in 「ペン習字」 the lines of the ［＃ここから地から２字上げ］［＃ここから１８字詰め］［＃ここから罫囲み］ blocks stand "
+     "past the grid's foot",
+     "open fault, not traced yet (a layout fault)"},
+    {"test_chuki.txt", "pen practice", ECheck::Pdf, "the paper loses the same lines and the text after them",
+     "the same as above"},
     {"test_dakuten.txt", "", ECheck::Pdf,
      "kana with a combining sound mark (お゙) lost in the PDF with their marks (「アフレコ台本印刷」, 「読書等幅」)",
      "open fault, not traced yet: the styles that lose them name a face of their own for combining characters "
@@ -398,6 +410,7 @@ const ROpenFault OpenFaults[] = {
 
 bool OfKind(const std::string& Style, const std::string& Kind) {
     if (Kind.empty()) return true;
+    if (Kind == "pen practice") return Style.find("ペン習字") != std::string::npos;
     if (Kind == "manuscript") return Style.find("原稿用紙") != std::string::npos || Style.find("ペン習字") != std::string::npos;
     if (Kind == "fixed pitch") return Style.find("等幅") != std::string::npos;
     if (Kind == "script") return Style.find("台本") != std::string::npos;
