@@ -607,38 +607,10 @@ ARect GetRubiTextCells(const TRect& Rect, bool CentreAcross, const String& Text,
     return Cells;
 }
 
-// The cells of a reading over Rect, moved inside Block where they overhang its head (the base the
-// line's first character) or its foot (the last).
-static void KeepRubiCellsInBlock(ARect& Cells, const TRect& Rect, const TRect& Block, bool Vertical, bool AtHead,
-                                 bool AtFoot) {
-    if (Cells.empty() || !IsRectNotEmpty(Block)) return;
-    const int32_t Head = Vertical ? Block.Top : Block.Left, Foot = Vertical ? Block.Bottom : Block.Right;
-    if ((Vertical ? Rect.Top : Rect.Left) < Head || (Vertical ? Rect.Bottom : Rect.Right) > Foot) return;
-    const int32_t First = Vertical ? Cells.front().Top : Cells.front().Left;
-    const int32_t Last = Vertical ? Cells.back().Bottom : Cells.back().Right;
-    // A reading longer than its base at the line's head starts at the head, one at the foot ends
-    // there: the block's edge is the page's (or the cell grid's) and what overhangs it is cut off.
-    // A reading longer than the whole line keeps its head.
-    int32_t Shift = 0;
-    if (AtHead && First < Head) Shift = Head - First;
-    else if (AtFoot && Last > Foot) Shift = std::max(Foot - Last, Head - First);
-    if (Shift == 0) return;
-    for (TRect& C : Cells) {
-        if (Vertical) {
-            C.Top += Shift;
-            C.Bottom += Shift;
-        } else {
-            C.Left += Shift;
-            C.Right += Shift;
-        }
-    }
-}
-
 void DrawRubiText(const TRect& Rect, const TRect& Block, const TRect& Clip, bool CentreAcross, bool ClipAtBlockEnd,
                   const String& Text, bool Vertical, const String& FontName, int32_t Size, int32_t FontWeight,
-                  const RLeading& Leading, TAlphaColor Color, float Opacity, bool AtHead, bool AtFoot) {
-    ARect Cells = GetRubiTextCells(Rect, CentreAcross, Text, Vertical, Size);
-    KeepRubiCellsInBlock(Cells, Rect, Block, Vertical, AtHead, AtFoot);
+                  const RLeading& Leading, TAlphaColor Color, float Opacity) {
+    const ARect Cells = GetRubiTextCells(Rect, CentreAcross, Text, Vertical, Size);
     int32_t I = 1;
     for (const TRect& Cell : Cells) {
         const int32_t Next = GetNextCharElement(Text, I);
@@ -676,13 +648,8 @@ void DrawLineRubi(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBlock
         if (!IsRectOverlap(RR.Rect, Clip)) continue;
         const float Ratio = W.Now.FixedPitch ? S.RubiFontSizeRatio : Rubi.TargetFontSizeRatio * S.RubiFontSizeRatio;
         const int32_t m = static_cast<int32_t>(FontHeight * Ratio);
-        // On paper the block's edge is the sheet's text area (a manuscript grid's border), and what
-        // overhangs it is lost; the screen scrolls along a line, where the block's edge is the
-        // pane's and a reading keeps its place over its base.
-        const bool Paper = DrawPlatform == dpPrint;
         DrawRubiText(RR.Rect, L.BlockTextRect, Clip, false, ClipAtBlockEnd, Rubi.RubiStr, Vertical, RubiFontName, m,
-                     FontWeight, Leading, Color, 1, Paper && Rubi.TargetStartCharIndex == 1,
-                     Paper && Rubi.TargetEndCharIndex == L.CharLength);
+                     FontWeight, Leading, Color, 1);
     }
 }
 

@@ -58,15 +58,12 @@ void DrawLineRubi(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBlock
                   int32_t FontHeight, int32_t FontWeight, const RLeading& Leading, TAlphaColor Color, const TRect& Clip);
 // Text spread over Rect in cells of Size × Size, one per visible character (a surrogate pair or
 // a combining sequence is one cell): one character centred, a longer run overhanging both ends
-// equally, a shorter one spread with the leftover pixels given to the first gaps. A longer run
-// over the line's first character (AtHead) or its last (AtFoot) is moved inside Block when it
-// overhangs its head or foot. A cell leaving the clip is not drawn; with ClipAtBlockEnd a cell
-// straddling the block end stops the run.
+// equally, a shorter one spread with the leftover pixels given to the first gaps. A cell leaving
+// the clip is not drawn; with ClipAtBlockEnd a cell straddling the block end stops the run.
 void DrawRubiText(const TRect& Rect, const TRect& Block, const TRect& Clip, bool CentreAcross, bool ClipAtBlockEnd,
                   const String& Text, bool Vertical, const String& FontName, int32_t Size, int32_t FontWeight,
-                  const RLeading& Leading, TAlphaColor Color, float Opacity, bool AtHead = false, bool AtFoot = false);
-// The cells DrawRubiText draws into (same rules, no clip, not moved inside a block), one per
-// visible character.
+                  const RLeading& Leading, TAlphaColor Color, float Opacity);
+// The cells DrawRubiText draws into (same rules, no clip), one per visible character.
 ARect GetRubiTextCells(const TRect& Rect, bool CentreAcross, const String& Text, bool Vertical, int32_t Size);
 // How far the ruby of L reaches past its bases along the line (0 without ruby): a ruby longer
 // than its base overhangs both ends.
