@@ -612,8 +612,8 @@ ARect GetRubiTextCells(const TRect& Rect, const TRect& Block, bool CentreAcross,
     ARect Cells = GetRubiTextCells(Rect, CentreAcross, Text, Vertical, Size);
     if (Cells.empty()) return Cells;
     // A reading longer than its base at the head of the text starts at the head, and one at its
-    // end ends there, as a typesetter sets it: hung past the text it fell outside the page's clip
-    // and lost its first (or last) characters on the printed page (a share of a reading at the
+    // end ends there, as a typesetter sets it: hung past the text it fell outside the printed
+    // page's clip and lost its first (or last) characters (a share of a reading at the
     // head of a line its base wrapped onto, "｜青空…文庫《aozora bunko》" opening a line).
     const int32_t Start = Vertical ? Block.Top : Block.Left, End = Vertical ? Block.Bottom : Block.Right;
     const int32_t First = Vertical ? Cells.front().Top : Cells.front().Left;
@@ -632,7 +632,10 @@ ARect GetRubiTextCells(const TRect& Rect, const TRect& Block, bool CentreAcross,
 void DrawRubiText(const TRect& Rect, const TRect& Block, const TRect& Clip, bool CentreAcross, bool ClipAtBlockEnd,
                   const String& Text, bool Vertical, const String& FontName, int32_t Size, int32_t FontWeight,
                   const RLeading& Leading, TAlphaColor Color, float Opacity) {
-    const ARect Cells = GetRubiTextCells(Rect, Block, CentreAcross, Text, Vertical, Size);
+    // The screen scrolls its lines by characters past the block's ends (the overhang is drawn in
+    // the margin there); the printed page is clipped at its text.
+    const ARect Cells = DrawPlatform == dpPrint ? GetRubiTextCells(Rect, Block, CentreAcross, Text, Vertical, Size)
+                                                : GetRubiTextCells(Rect, CentreAcross, Text, Vertical, Size);
     int32_t I = 1;
     for (const TRect& Cell : Cells) {
         const int32_t Next = GetNextCharElement(Text, I);
@@ -683,7 +686,7 @@ int32_t LineRubiOverhang(TWork& W, const RLineRects& L, bool Vertical) {
         const RViewRubi Rubi = W.View->GetViewRubi(L.Pain, L.PainLineNo, RR.RubiIndex);
         if (Rubi.IsEmpty() || Rubi.RubiStr.empty()) continue;
         const float Ratio = W.Now.FixedPitch ? S.RubiFontSizeRatio : Rubi.TargetFontSizeRatio * S.RubiFontSizeRatio;
-        const ARect Cells = GetRubiTextCells(RR.Rect, L.BlockTextRect, false, Rubi.RubiStr, Vertical,
+        const ARect Cells = GetRubiTextCells(RR.Rect, false, Rubi.RubiStr, Vertical,
                                              static_cast<int32_t>(W.Now.FontHeight * Ratio));
         if (Cells.empty()) continue;
         Reach = std::max({Reach, Vertical ? RR.Rect.Top - Cells.front().Top : RR.Rect.Left - Cells.front().Left,

@@ -81,7 +81,7 @@ inline ARect RubyCells(RenderTestWindow& T, const RLineRects& L, const RRubiRect
     const RViewRubi Rubi = T.Work().View->GetViewRubi(L.Pain, L.PainLineNo, R.RubiIndex);
     const float Ratio = T.Now().FixedPitch ? T.Work().WorkStyle.RubiFontSizeRatio
                                            : Rubi.TargetFontSizeRatio * T.Work().WorkStyle.RubiFontSizeRatio;
-    return GetRubiTextCells(R.Rect, L.BlockTextRect, false, Rubi.RubiStr, T.Work().WorkStyle.Vertical,
+    return GetRubiTextCells(R.Rect, false, Rubi.RubiStr, T.Work().WorkStyle.Vertical,
                             static_cast<int32_t>(T.Now().FontHeight * Ratio));
 }
 
