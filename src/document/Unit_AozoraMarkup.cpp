@@ -238,6 +238,42 @@ View NoteText(const String& S, const RNote& Note) {
     return View(S).substr(static_cast<size_t>(Note.StartPosition + 1), static_cast<size_t>(TextLength));
 }
 
+// What a picture the program does not draw shows in its place: the geta mark, the typesetter's
+// stand-in for a character that cannot be set.
+constexpr Char PictureStandIn = u'〓';
+
+// A note that places a picture: "…（img/fig1.png、横18×縦23）入る" names a picture file in brackets.
+bool IsPictureNoteText(View T) {
+    if (!EndsWith(T, u"入る")) return false;
+    for (size_t Open = T.find(u'（'); Open != npos; Open = T.find(u'（', Open + 1)) {
+        const size_t From = Open + 1;
+        size_t End = From;
+        while (End < T.size() && T[End] != u'、' && T[End] != u'）') ++End;
+        const View Name = T.substr(From, End - From);
+        const size_t Dot = Name.rfind(u'.');
+        if (Dot == npos) continue;
+        String Ext(Name.substr(Dot + 1));
+        for (Char& C : Ext)
+            if (C >= u'A' && C <= u'Z') C = static_cast<Char>(C - u'A' + u'a');
+        if (Ext == u"png" || Ext == u"jpg" || Ext == u"jpeg" || Ext == u"gif" || Ext == u"bmp") return true;
+    }
+    return false;
+}
+
+// The program draws no pictures, so a picture note is hidden like any note; but one that is the
+// base of a ruby ("呪文｜［＃…（img/fig17.png…）入る］《オム》", "梵語の［＃…（….png…）入る］《ラン》")
+// would leave its reading nothing to stand over, and the reading would hang on the text before
+// it. There its "［" stays shown as the stand-in 〓, and the reading stands over that. A picture
+// note after "※" has the "※" as its stand-in already.
+bool IsPictureStandIn(const String& S, const RNote& Note) {
+    const size_t After = static_cast<size_t>(Note.EndPosition);  // the element after the "］"
+    if (After >= S.size() || S[After] != u'《') return false;
+    if (After + 1 < S.size() && S[After + 1] == u'《') return false;  // "《《強調》》" is no ruby
+    if (S.find(u'》', After + 1) == String::npos) return false;
+    if (Note.StartPosition >= 2 && S[static_cast<size_t>(Note.StartPosition - 2)] == u'※') return false;
+    return IsPictureNoteText(NoteText(S, Note));
+}
+
 // Ranges of elements, disjoint and in order, looked up by a cursor that moves range by range
 // from where the last lookup left it. Readers look near the note or ruby they read, and move
 // forward through the string, so a walk back over a long stretch costs one step however often
@@ -786,6 +822,14 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
         if (T.empty() || Contains(T, u"終わり］")) continue;
         RAozoraMarkupInfo Info;
         Info.Text = T;
+        if (!LayoutOnly && !Steps.Hidden(Note.StartPosition) && IsPictureStandIn(S, Note)) {
+            Info.Kind = akReplaceChar;
+            Info.Value = PictureStandIn;
+            Info.TargetStartElement = Info.TargetEndElement = Note.StartPosition;
+            Info.Enable = true;
+            Result.push_back(Info);
+            continue;
+        }
         if (!LayoutOnly && ReadCharacterCodeNote(S, Note, T, Steps, Info)) {
             if (Info.Enable) Result.push_back(Info);
             continue;
@@ -840,6 +884,14 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
         while (OpenNote < Notes.size() && Notes[OpenNote].EndPosition < P) ++OpenNote;
         return OpenNote < Notes.size() && Notes[OpenNote].StartPosition < P;
     };
+    // The picture note that ends just before a "《" at St and stands in for its picture.
+    size_t NoteBefore = 0;
+    const auto StandInBefore = [&](int32_t St) -> const RNote* {
+        while (NoteBefore < Notes.size() && Notes[NoteBefore].EndPosition < St - 1) ++NoteBefore;
+        if (NoteBefore >= Notes.size() || Notes[NoteBefore].EndPosition != St - 1) return nullptr;
+        const RNote& Note = Notes[NoteBefore];
+        return IsPictureStandIn(S, Note) && !Steps.Hidden(Note.StartPosition) ? &Note : nullptr;
+    };
     for (const RRange& Span : Spans) {
         const int32_t St = Span.StartPosition;
         const int32_t En = Span.EndPosition;
@@ -860,6 +912,9 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
             // is drawn as the character before it, and a reading hung on a hidden "］" is never drawn.
             Info.TargetStartElement = Bar + 1;
             Info.TargetEndElement = Steps.ShownOrFirst(St - 1);
+        } else if (const RNote* Picture = StandInBefore(St)) {
+            // A picture note's stand-in is a base of its own: the text before it is another's.
+            Info.TargetStartElement = Info.TargetEndElement = Picture->StartPosition;
         } else {
             const int32_t End = Steps.ShownOrFirst(St - 1);
             if (End < 1) continue;
@@ -1336,7 +1391,21 @@ int32_t MarkAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
     if (HiddenElements.size() < Size) HiddenElements.resize(Size, false);
     int32_t Count = 0;
     const RMarkers Markers = ScanMarkers(S);
-    if (Markers.Note) Count += MarkEnclosedSpans(S, NoteOpen, NoteClose, true, HiddenElements);
+    if (Markers.Note) {
+        Count += MarkEnclosedSpans(S, NoteOpen, NoteClose, true, HiddenElements);
+        // Before the rubies are flagged: a stand-in inside a reading stays hidden with it.
+        if (Markers.Ruby) {
+            int32_t Outer = 0;  // the end of the notes before: one inside another stays hidden
+            for (const RNote& Note : ReadNotes(S)) {
+                if (Note.StartPosition > Outer && IsPictureStandIn(S, Note) &&
+                    HiddenElements[static_cast<size_t>(Note.StartPosition)]) {
+                    HiddenElements[static_cast<size_t>(Note.StartPosition)] = false;
+                    --Count;
+                }
+                Outer = std::max(Outer, Note.EndPosition);
+            }
+        }
+    }
     if (Markers.Ruby) {
         const int32_t RubyCount = MarkEnclosedSpans(S, RubyOpen, RubyClose, true, HiddenElements);
         Count += RubyCount;

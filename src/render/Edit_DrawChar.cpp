@@ -607,10 +607,35 @@ ARect GetRubiTextCells(const TRect& Rect, bool CentreAcross, const String& Text,
     return Cells;
 }
 
+ARect GetRubiTextCells(const TRect& Rect, const TRect& Block, bool CentreAcross, const String& Text, bool Vertical,
+                       int32_t Size) {
+    ARect Cells = GetRubiTextCells(Rect, CentreAcross, Text, Vertical, Size);
+    if (Cells.empty()) return Cells;
+    // A reading longer than its base at the head of the text starts at the head, and one at its
+    // end ends there, as a typesetter sets it: hung past the text it fell outside the printed
+    // page's clip and lost its first (or last) characters (a share of a reading at the
+    // head of a line its base wrapped onto, "｜青空…文庫《aozora bunko》" opening a line).
+    const int32_t Start = Vertical ? Block.Top : Block.Left, End = Vertical ? Block.Bottom : Block.Right;
+    const int32_t First = Vertical ? Cells.front().Top : Cells.front().Left;
+    const int32_t Last = Vertical ? Cells.back().Bottom : Cells.back().Right;
+    int32_t Shift = 0;
+    if (First < Start) Shift = Start - First;
+    else if (Last > End) Shift = -std::min(Last - End, First - Start);
+    if (Shift != 0)
+        for (TRect& C : Cells) {
+            (Vertical ? C.Top : C.Left) += Shift;
+            (Vertical ? C.Bottom : C.Right) += Shift;
+        }
+    return Cells;
+}
+
 void DrawRubiText(const TRect& Rect, const TRect& Block, const TRect& Clip, bool CentreAcross, bool ClipAtBlockEnd,
                   const String& Text, bool Vertical, const String& FontName, int32_t Size, int32_t FontWeight,
                   const RLeading& Leading, TAlphaColor Color, float Opacity) {
-    const ARect Cells = GetRubiTextCells(Rect, CentreAcross, Text, Vertical, Size);
+    // The screen scrolls its lines by characters past the block's ends (the overhang is drawn in
+    // the margin there); the printed page is clipped at its text.
+    const ARect Cells = DrawPlatform == dpPrint ? GetRubiTextCells(Rect, Block, CentreAcross, Text, Vertical, Size)
+                                                : GetRubiTextCells(Rect, CentreAcross, Text, Vertical, Size);
     int32_t I = 1;
     for (const TRect& Cell : Cells) {
         const int32_t Next = GetNextCharElement(Text, I);

@@ -65,6 +65,10 @@ void DrawRubiText(const TRect& Rect, const TRect& Block, const TRect& Clip, bool
                   const RLeading& Leading, TAlphaColor Color, float Opacity);
 // The cells DrawRubiText draws into (same rules, no clip), one per visible character.
 ARect GetRubiTextCells(const TRect& Rect, bool CentreAcross, const String& Text, bool Vertical, int32_t Size);
+// The same kept inside the text block along the line: a reading that would hang past the block's
+// start (or end) is moved to start (or end) there.
+ARect GetRubiTextCells(const TRect& Rect, const TRect& Block, bool CentreAcross, const String& Text, bool Vertical,
+                       int32_t Size);
 // How far the ruby of L reaches past its bases along the line (0 without ruby): a ruby longer
 // than its base overhangs both ends.
 int32_t LineRubiOverhang(TWork& W, const RLineRects& L, bool Vertical);

@@ -660,6 +660,48 @@ TEST(AozoraMarkup, RubyBaseOverAccentsAndGaiji) {
     for (const Case& C : Cases) ExpectInfos(GetAozoraRubiInfos(C.S, HiddenOf(C.S)), C.Expected, C.S);
 }
 
+// A picture note that is a ruby's whole base (the program draws no pictures) keeps its "［" shown
+// as the stand-in 〓, and the reading stands over it; a reading after it never goes back to the
+// text before.
+TEST(AozoraMarkup, RubyOverAPictureNote) {
+    const String Om = u"［＃底本が「オム」とルビを付した梵字（img/fig17.png、横23×縦22）入る］";
+    const String A = u"［＃底本が「ア」とルビを付した梵字（img/FIG18.PNG、横21×縦22）入る］";
+    const String Cross = u"［＃「×」の中央に横棒（img/fig16.png、横26×縦25）入る］";
+    const auto At = [](const String& S, const String& Part, size_t From = 0) {
+        return static_cast<int32_t>(S.find(Part, From)) + 1;
+    };
+    {
+        const String S = u"呪文｜" + Om + u"《オム》" + A + u"《ア》を";
+        const ABoolean Hidden = HiddenOf(S);
+        const int32_t OmAt = At(S, Om), AAt = At(S, A);
+        ExpectInfos(GetAozoraRubiInfos(S, Hidden), {{akRubi, OmAt, OmAt}, {akRubi, AAt, AAt}}, S);
+        std::string Expected = "--x" + std::string(Om.size(), 'x') + "xxxx" + std::string(A.size(), 'x') + "xxx-";
+        Expected[static_cast<size_t>(OmAt - 1)] = Expected[static_cast<size_t>(AAt - 1)] = '-';
+        EXPECT_EQ(MaskText(S, Hidden), Expected);
+        const AAozoraMarkupInfo Notes = GetAozoraMarkupInfos(S, false, true, Hidden);
+        ExpectInfos(Notes, {{akReplaceChar, OmAt, OmAt}, {akReplaceChar, AAt, AAt}}, S);
+        EXPECT_EQ(Notes[0].ReplaceChar(), u"〓");
+    }
+    {
+        const String S = u"梵語の" + Om + u"《ラン》の字";
+        ExpectInfos(GetAozoraRubiInfos(S, HiddenOf(S)), {{akRubi, 4, 4}}, S);
+    }
+    // A picture note with no ruby of its own, one after "※" (the "※" stands in), one inside a
+    // reading and a note that names no picture are hidden whole as before.
+    for (const String& S : {u"三角琴の" + Cross + u"に似た", u"｜※" + Cross + u"《るび》", u"漢字《か" + Cross + u"《じ》》",
+                            String(u"漢［＃注（a.txt）入る］《じ》")}) {
+        const ABoolean Hidden = HiddenOf(S);
+        const int32_t Note = At(S, u"［＃");
+        EXPECT_TRUE(Hidden[static_cast<size_t>(Note)]) << StringToUtf8(S);
+        for (const RAozoraMarkupInfo& I : GetAozoraMarkupInfos(S, false, true, Hidden))
+            EXPECT_NE(I.Kind, akReplaceChar) << StringToUtf8(S);
+    }
+    {
+        const String S = u"｜※" + Cross + u"《るび》";
+        ExpectInfos(GetAozoraRubiInfos(S, HiddenOf(S)), {{akRubi, 2, 2}}, S);
+    }
+}
+
 // The legend of symbols at the top of a manuscript shows notes as examples: they open nothing.
 TEST(AozoraMarkup, LegendOfSymbolsOpensNoBlock) {
     const String Rule = u"-------------------------------------------------------";

@@ -162,6 +162,33 @@ TEST(EditDraw, RubyIsSpreadOverItsVisibleCharacters) {
     }
 }
 
+// At the head (or end) of the text block a reading longer than its base starts (or ends) there,
+// so that none of it lies outside the text (the printed page clips there); inside, it overhangs.
+TEST(EditDraw, RubyAtTheTextsHeadOrEndStaysInTheText) {
+    const String Reading = u"わがはい";  // 40 over a base of 20
+    struct {
+        const char* Name;
+        int32_t BlockTop, BlockBottom;
+        int32_t First;  // the first cell's start, from the base's start
+    } const Cases[] = {
+        {"base at the head", 200, 400, 0}, {"base at the end", 0, 220, -20},
+        {"base inside", 0, 400, -10},      {"a block shorter than the reading keeps its head", 200, 220, 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TRect Rect{100, 200, 110, 220};
+        const ARect Cells = GetRubiTextCells(Rect, TRect{0, C.BlockTop, 300, C.BlockBottom}, false, Reading, true, 10);
+        ASSERT_EQ(Cells.size(), 4u);
+        EXPECT_EQ(Cells[0].Top - Rect.Top, C.First);
+        EXPECT_EQ(Cells[3].Top - Cells[0].Top, 30);
+    }
+    // Across the line it is as before.
+    const ARect Across = GetRubiTextCells(TRect{200, 100, 220, 110}, TRect{200, 0, 400, 300}, false, Reading, false, 10);
+    ASSERT_EQ(Across.size(), 4u);
+    EXPECT_EQ(Across[0].Left, 200);
+    EXPECT_EQ(Across[0].Top, 100);
+}
+
 TEST(EditDraw, IsPastBlockEndMeansStraddlingTheBlockEnd) {
     const TRect Block{0, 0, 100, 100};
     struct {

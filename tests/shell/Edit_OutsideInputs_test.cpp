@@ -397,15 +397,6 @@ const ROpenFault OpenFaults[] = {
      "open fault, not traced yet: the styles that lose them name a face of their own for combining characters "
      "(「アフレコ台本印刷」 源ノ明朝, not installed) or a fixed pitch; A4印刷, A4縦書き3段 and 読書 print them whole "
      "(tests/render DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
-    {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
-     "open fault, cause found: the bases of 《オム》《ア》… are notes for pictures alone (｜［＃…（img/….png…）入る］《オム》), "
-     "which are hidden and show no character to stand over; 《オム》 is dropped and the readings after it hang on "
-     "「呪文」 before the bar, out of order"},
-    {"test_gaiji_image.txt", "", ECheck::Pdf, "the PDF's ruby readings stop as on screen", "open fault, the same as above"},
-    {"test_ruby.txt", "", ECheck::Pdf,
-     "readings missing in the PDF that the screen holds: 「ライト」 of ※［＃米印、1-2-8］｜明かり《ライト》 (「ペラ」), the "
-     "third 「あし」 of the 「人間は考える｜蘆」 lines (「読書ダーク」)",
-     "open fault, not traced yet"},
 };
 
 bool OfKind(const std::string& Style, const std::string& Kind) {
