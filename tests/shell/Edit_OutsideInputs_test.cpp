@@ -154,7 +154,22 @@ std::string NotationLeft(const String& Read, const RVisible& V, bool WithReading
     return Out;
 }
 
-// The PDF's text: vertical presentation forms read as the characters they stand for.
+// A kana with a sound mark split into its base and the combining mark: a face composes か and
+// its combining ゙ into the glyph of が, which the PDF's text names by that one character (the
+// same text in Unicode's terms, canonically equivalent); both sides are compared split.
+String Decomposed(const String& S) {
+    static const String Composed = u"がぎぐげござじずぜぞだぢづでどばぱびぴぶぷべぺぼぽゔゞガギグゲゴザジズゼゾダヂヅデドバパビピブプベペボポヴヷヸヹヺヾ";
+    static const String Parts = u"がぎぐげござじずぜぞだぢづでどばぱびぴぶぷべぺぼぽゔゞガギグゲゴザジズゼゾダヂヅデドバパビピブプベペボポヴヷヸヹヺヾ";
+    String Out;
+    Out.reserve(S.size());
+    for (Char C : S)
+        if (const size_t At = Composed.find(C); At != String::npos) Out += Parts.substr(2 * At, 2);
+        else Out += C;
+    return Out;
+}
+
+// The PDF's text: vertical presentation forms read as the characters they stand for, a kana
+// with its sound mark as the two.
 String Normalised(String S) {
     static const std::map<Char, Char> Forms = {
         {0xFE10, u'，'}, {0xFE11, u'、'}, {0xFE12, u'。'}, {0xFE13, u'：'}, {0xFE14, u'；'}, {0xFE15, u'！'},
@@ -166,7 +181,7 @@ String Normalised(String S) {
     for (Char& C : S)
         if (auto F = Forms.find(C); F != Forms.end()) C = F->second;
     std::erase_if(S, IsBlank);
-    return S;
+    return Decomposed(S);
 }
 
 // What the screen draws of the whole document, page after page: the body's characters and the
@@ -360,19 +375,10 @@ struct ROpenFault {
 };
 
 const ROpenFault OpenFaults[] = {
-    {"", "script", ECheck::Pdf,
-     "characters missing in the PDF (aozora2html_test_cases.txt in 「アフレコ台本（インデントなし）」: じみよアクシセミュル・ー)",
-     "open fault, not traced yet (the emoji symbols ♂♀©®♥‼ read now: tests/render "
-     "DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
     {"", "manuscript", ECheck::Pdf,
      "characters missing in the PDF (test_chuki.txt: ァイフ外字株; test_image.txt: こし; test_mado.txt: （) and, in "
      "「ペン習字」, the readings of test_ruby.txt's gaiji pictures",
      "open fault, not traced yet (the screen holds them)"},
-    {"test_dakuten.txt", "", ECheck::Pdf,
-     "kana with a combining sound mark (お゙) lost in the PDF with their marks (「アフレコ台本印刷」, 「読書等幅」)",
-     "open fault, not traced yet: the styles that lose them name a face of their own for combining characters "
-     "(「アフレコ台本印刷」 源ノ明朝, not installed) or a fixed pitch; A4印刷, A4縦書き3段 and 読書 print them whole "
-     "(tests/render DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
     {"test_gaiji_image.txt", "", ECheck::ScreenRuby, "the ruby readings stop before 「ムアギァナウ…」",
      "open fault, cause found: the bases of 《オム》《ア》… are notes for pictures alone (｜［＃…（img/….png…）入る］《オム》), "
      "which are hidden and show no character to stand over; 《オム》 is dropped and the readings after it hang on "
@@ -478,17 +484,18 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
             // The partitions (or cells) of a page come in the order they are drawn: every
             // character is there.
             std::map<Char, int> Missing;
-            for (Char C : V.Body + V.Readings) ++Missing[C];
+            for (Char C : Decomposed(V.Body + V.Readings)) ++Missing[C];
             for (Char C : Written) --Missing[C];
             std::string Lost;
             for (const auto& [C, Count] : Missing)
                 if (Count > 0) Lost += " " + U8(String(1, C)) + "×" + std::to_string(Count);
             EXPECT_EQ(Lost, "") << "PDF: characters missing";
         } else {
-            const size_t HeldPdf = InOrder(V.Body, Written);
-            EXPECT_EQ(HeldPdf, V.Body.size()) << "PDF: " << StopsAt(V.Body, HeldPdf);
-            const size_t HeldPdfRuby = InOrder(V.Readings, Written);
-            EXPECT_EQ(HeldPdfRuby, V.Readings.size()) << "PDF ruby: " << StopsAt(V.Readings, HeldPdfRuby);
+            const String Body = Decomposed(V.Body), Readings = Decomposed(V.Readings);
+            const size_t HeldPdf = InOrder(Body, Written);
+            EXPECT_EQ(HeldPdf, Body.size()) << "PDF: " << StopsAt(Body, HeldPdf);
+            const size_t HeldPdfRuby = InOrder(Readings, Written);
+            EXPECT_EQ(HeldPdfRuby, Readings.size()) << "PDF ruby: " << StopsAt(Readings, HeldPdfRuby);
         }
         if (Checked(ECheck::PdfNotation) && Printed.AozoraMarkupEnable) {
             EXPECT_EQ(NotationLeft(Written, V, true), "") << "PDF";
