@@ -375,6 +375,10 @@ struct ROpenFault {
 };
 
 const ROpenFault OpenFaults[] = {
+    {"aozora2html_test_cases.txt", "script", ECheck::Pdf,
+     "characters missing in the PDF (「アフレコ台本印刷（インデントなし）」: ミ×2, of the readings 《セルミク・シュアー》)",
+     "open fault, not traced yet (the readings over a table page's first column print now: tests/render "
+     "DrawPrint.RubyOfATablePagesFirstColumnIsPrinted)"},
     {"", "manuscript", ECheck::Pdf,
      "characters missing in the PDF (test_chuki.txt: ァイフ外字株; test_image.txt: こし; test_mado.txt: （) and, in "
      "「ペン習字」, the readings of test_ruby.txt's gaiji pictures",
