@@ -30,6 +30,7 @@ class TEmojiCash;
 class TWinBase;
 class TWork;
 struct RLineRects;
+struct RPageRects;
 struct RPartitionRects;
 struct RDialogExportImageOption;
 
@@ -62,7 +63,7 @@ public:
     // Page, partition and line drawing (Edit_DrawPage.cpp).
     void DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip);
     void DrawPageNombre(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip);
-    void DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRect& Clip);
+    void DrawPartition(TWorkPain WorkPain, const RPageRects& Page, RPartitionRects& P, const TRect& Clip);
     void DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip);
     void DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip);
 
@@ -198,7 +199,7 @@ private:
     void DrawLineRubiBotenGdi(TWork& W, RLineRects& L, const TRect& Clip);
     void DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip);
     void DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip);
-    void DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip);
+    void DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip, const TRect& MarksClip);
 
     TWork* Work(TWorkPain WorkPain) const;
     std::unique_ptr<TEmojiCash>& EmojiCash(TWorkPain WorkPain) { return FEmojiCash[WorkPain]; }

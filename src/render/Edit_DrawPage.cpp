@@ -38,11 +38,12 @@
 //   back pass takes every row ChackCellDrawRange lets through; the text pass only the partition's
 //   rows and, on paper, only the lines the partition shows (a cell joined down to the bottom row
 //   counts from it), then the line's emphasis and ruby (a table partition has no partition lines
-//   for the page's marks pass). On paper both visit the cell an earlier row's joined cell carries
-//   into the top row. A sub-cell's line index is shifted by its target's start within the cell. Each
-//   cell line's back colour is the shade it stands on mixed into the normal back colour, so the
-//   layers and antialiasing mix against what is really under them; the cell carried into a paper
-//   partition's top row keeps its own row's shade. Row numbers stand where line numbers do.
+//   for the page's marks pass), clipped to the partition's MarksArea as that pass clips. On paper
+//   both visit the cell an earlier row's joined cell carries into the top row. A sub-cell's line
+//   index is shifted by its target's start within the cell. Each cell line's back colour is the
+//   shade it stands on mixed into the normal back colour, so the layers and antialiasing mix
+//   against what is really under them; the cell carried into a paper partition's top row keeps its
+//   own row's shade. Row numbers stand where line numbers do.
 // - Continuation marks: a "～" beside the partition's bottom row with CellSerifuAcrossToNext and
 //   its top row with CellSerifuAcrossFromPrev, in a box one font height across and
 //   CharWidthCharSpaceWidth x (SerifuNameRestoreCharLength + 4) along, LineSpace beyond the row's
@@ -258,7 +259,7 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
     const int32_t Count = static_cast<int32_t>(Page.PartitionsRects.size());
     for (int32_t k = Count - 1; k >= 0; --k) {
         RPartitionRects& P = Page.PartitionsRects[k];
-        DrawPartition(WorkPain, P, R);
+        DrawPartition(WorkPain, Page, P, R);
         if (k == Count - 1 || S.PartitionCount <= 1 || k >= static_cast<int32_t>(Page.IntervalRects.size())) continue;
         const TRect& Interval = Page.IntervalRects[k];
         if (N.PartitionIntervalSize > 0) {
@@ -314,7 +315,7 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
             if (P.Enable) DrawCellAcrossMarks(W, P);
 }
 
-void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRect& Clip) {
+void TEditDraw::DrawPartition(TWorkPain WorkPain, const RPageRects& Page, RPartitionRects& P, const TRect& Clip) {
     TWork* WP = Work(WorkPain);
     TRect R;
     if (!WP || !P.Enable || WP->Now.LineHeight == 0 || !ClipToRect(P.FPartitionRect, Clip, R)) return;
@@ -348,9 +349,12 @@ void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRec
                 AllDrawFillRectClip(P.PartitionLineNoUpperRect, Clip, S.LineNoBackColor, S.LineNoBackOpacity);
         }
     }
+    // A table's marks stand where a partition's do: a first column's ruby stands beyond the text.
+    TRect Marks;
+    if (!ClipToRect(MarksArea(Page, P, Vertical), Clip, Marks)) Marks = R;
     if (DrawPlatform == dpGdi) {
         if (S.CellEnable) {
-            DrawCellsText(W, P, R);
+            DrawCellsText(W, P, R, Marks);
         } else {
             ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) {
                 DrawLineGdi(W, L, R);
@@ -361,7 +365,7 @@ void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRec
     } else if (S.CellEnable) {
         DrawCellsBack(W, P, R);
         DrawCaretIndicator(WorkPain, P, R);
-        DrawCellsText(W, P, R);
+        DrawCellsText(W, P, R, Marks);
     } else {
         const bool ClipAtBlockEnd = ClipAtBlockEndOf(W, P);
         ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) {
@@ -539,17 +543,18 @@ void TEditDraw::DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip) {
         });
 }
 
-void TEditDraw::DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip) {
+void TEditDraw::DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip, const TRect& MarksClip) {
     // A table partition keeps its lines in its cells, so the page's ruby and emphasis pass does
-    // not reach them: each cell line draws its own.
+    // not reach them: each cell line draws its own, in the partition's marks area (clipped to the
+    // text, a first column's ruby was lost).
     ForEachCellLine(W, P, true, [&](RLineRects& L, bool IsLastLineInCell, const RCellRects&, bool) {
         DrawLineText(W, L, false, IsLastLineInCell, Clip);
         if (MarkupOn(W) && !L.IsLineBottomOver) {
             const RWorkNow& N = W.Now;
             DrawLineBoten(W, L, W.WorkStyle.Vertical, false, N.FontName, N.FontHeight, N.BotenGothicLeading,
-                          N.BotenMincyoLeading, N.BotenTextColor, Clip);
+                          N.BotenMincyoLeading, N.BotenTextColor, MarksClip);
             DrawLineRubi(W, L, W.WorkStyle.Vertical, false, N.RubiFontName, N.FontHeight, N.FontWeight,
-                         N.NormalLeading, N.RubiTextColor, Clip);
+                         N.NormalLeading, N.RubiTextColor, MarksClip);
         }
     });
 }

@@ -366,6 +366,9 @@ TEST(DrawPrint, PdfTextNamesMarksQuotesAndPictures) {
         {"sound marks, vertical", u"A4縦書き3段", u"あお゙いカ゚ろ"},
         {"sound marks, horizontal", u"A4印刷", u"あお゙いカ゚ろ"},
         {"sound marks, reading style", u"読書", u"あお゙いカ゚ろ"},
+        // A face for combining characters that is not installed, and a fixed pitch.
+        {"sound marks, own face for combining characters", u"アフレコ台本印刷", u"あお゙いカ゚ろ"},
+        {"sound marks, fixed pitch", u"読書等幅", u"あお゙いカ゚ろ"},
         {"quotes, vertical", u"A4縦書き3段", u"前に‘が付く“引用”の’"},
         {"quotes, horizontal", u"A4印刷", u"前に‘が付く“引用”の’"},
         {"emoji pictures, script", u"台本印刷", u"記号♂♀©®♥‼の行", true},
@@ -416,6 +419,28 @@ TEST(DrawPrint, ALongReadingAtTheHeadOrFootOfALineIsPrintedWhole) {
         EXPECT_NE(Read.find("はじめのよみがな"), std::string::npos) << Read;
         EXPECT_NE(Read.find("おわりのよみがな"), std::string::npos) << Read;
     }
+}
+
+// A table page's first column has its ruby beyond the partition's text, where any page's first
+// line has it: printed in a vertical script style, every paragraph's reading is there, those over
+// a page's first column among them.
+TEST(DrawPrint, RubyOfATablePagesFirstColumnIsPrinted) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    TempFolder Folder("vellumo-cellruby-");
+    const std::string File = Folder.path + "/cells.pdf";
+    const std::vector<String> Lines(40, u"冥路《よみじ》の国、中央部八千尺の氷河地帯にあるといわれる“Ser-mik-Suah”の国。");
+    RenderTestWindow T(u"アフレコ台本（インデントなし）", Lines, TRect{0, 0, 1200, 900},
+                       [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+    {
+        PdfPrintJob Job(T, File, 0, 0);
+        Job.Print(0, 0);
+        ASSERT_TRUE(Job.End());
+    }
+    ASSERT_GT(PdfPages(File), 1);
+    const std::string Read = PdfText(File);
+    size_t Readings = 0;
+    for (size_t At = Read.find("よみじ"); At != std::string::npos; At = Read.find("よみじ", At + 1)) ++Readings;
+    EXPECT_EQ(Readings, Lines.size()) << Read;
 }
 
 // The pages of a PDF job drawn on every core make the PDF one worker makes: the same pages in the

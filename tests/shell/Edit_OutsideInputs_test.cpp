@@ -166,7 +166,22 @@ bool RunningHeading(const RWorkStyle& S) {
     return false;
 }
 
-// The PDF's text: vertical presentation forms read as the characters they stand for.
+// A kana with a sound mark split into its base and the combining mark: a face composes か and
+// its combining ゙ into the glyph of が, which the PDF's text names by that one character (the
+// same text in Unicode's terms, canonically equivalent); both sides are compared split.
+String Decomposed(const String& S) {
+    static const String Composed = u"がぎぐげござじずぜぞだぢづでどばぱびぴぶぷべぺぼぽゔゞガギグゲゴザジズゼゾダヂヅデドバパビピブプベペボポヴヷヸヹヺヾ";
+    static const String Parts = u"がぎぐげござじずぜぞだぢづでどばぱびぴぶぷべぺぼぽゔゞガギグゲゴザジズゼゾダヂヅデドバパビピブプベペボポヴヷヸヹヺヾ";
+    String Out;
+    Out.reserve(S.size());
+    for (Char C : S)
+        if (const size_t At = Composed.find(C); At != String::npos) Out += Parts.substr(2 * At, 2);
+        else Out += C;
+    return Out;
+}
+
+// The PDF's text: vertical presentation forms read as the characters they stand for, a kana
+// with its sound mark as the two.
 String Normalised(String S) {
     static const std::map<Char, Char> Forms = {
         {0xFE10, u'，'}, {0xFE11, u'、'}, {0xFE12, u'。'}, {0xFE13, u'：'}, {0xFE14, u'；'}, {0xFE15, u'！'},
@@ -178,7 +193,7 @@ String Normalised(String S) {
     for (Char& C : S)
         if (auto F = Forms.find(C); F != Forms.end()) C = F->second;
     std::erase_if(S, IsBlank);
-    return S;
+    return Decomposed(S);
 }
 
 // What the screen draws of the whole document, page after page: the body's characters and the
@@ -373,10 +388,10 @@ struct ROpenFault {
 };
 
 const ROpenFault OpenFaults[] = {
-    {"", "script", ECheck::Pdf,
-     "characters missing in the PDF (aozora2html_test_cases.txt in 「アフレコ台本（インデントなし）」: じみよアクシセミュル・ー)",
-     "open fault, not traced yet (the emoji symbols ♂♀©®♥‼ read now: tests/render "
-     "DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
+    {"aozora2html_test_cases.txt", "script", ECheck::Pdf,
+     "characters missing in the PDF (「アフレコ台本印刷（インデントなし）」: ミ×2, of the readings 《セルミク・シュアー》)",
+     "open fault, not traced yet (the readings over a table page's first column print now: tests/render "
+     "DrawPrint.RubyOfATablePagesFirstColumnIsPrinted)"},
     {"test_mado.txt", "manuscript", ECheck::ScreenBox,
      "window headings stand outside their box on screen: in 「ペン習字」 the text after one "
      "(［＃窓小見出し］…［＃窓小見出し終わり］　であって…) runs on past the grid's foot and off the page without wrapping; "
@@ -392,11 +407,6 @@ const ROpenFault OpenFaults[] = {
      "open fault, not traced yet (a layout fault)"},
     {"test_chuki.txt", "pen practice", ECheck::Pdf, "the paper loses the same lines and the text after them",
      "the same as above"},
-    {"test_dakuten.txt", "", ECheck::Pdf,
-     "kana with a combining sound mark (お゙) lost in the PDF with their marks (「アフレコ台本印刷」, 「読書等幅」)",
-     "open fault, not traced yet: the styles that lose them name a face of their own for combining characters "
-     "(「アフレコ台本印刷」 源ノ明朝, not installed) or a fixed pitch; A4印刷, A4縦書き3段 and 読書 print them whole "
-     "(tests/render DrawPrint.PdfTextNamesMarksQuotesAndPictures)"},
 };
 
 bool OfKind(const std::string& Style, const std::string& Kind) {
@@ -523,17 +533,18 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
             // The partitions (or cells) of a page come in the order they are drawn: every
             // character is there.
             std::map<Char, int> Missing;
-            for (Char C : V.Body + V.Readings) ++Missing[C];
+            for (Char C : Decomposed(V.Body + V.Readings)) ++Missing[C];
             for (Char C : Written) --Missing[C];
             std::string Lost;
             for (const auto& [C, Count] : Missing)
                 if (Count > 0) Lost += " " + U8(String(1, C)) + "×" + std::to_string(Count);
             EXPECT_EQ(Lost, "") << "PDF: characters missing";
         } else {
-            const size_t HeldPdf = InOrder(V.Body, Written);
-            EXPECT_EQ(HeldPdf, V.Body.size()) << "PDF: " << StopsAt(V.Body, HeldPdf);
-            const size_t HeldPdfRuby = InOrder(V.Readings, Written);
-            EXPECT_EQ(HeldPdfRuby, V.Readings.size()) << "PDF ruby: " << StopsAt(V.Readings, HeldPdfRuby);
+            const String Body = Decomposed(V.Body), Readings = Decomposed(V.Readings);
+            const size_t HeldPdf = InOrder(Body, Written);
+            EXPECT_EQ(HeldPdf, Body.size()) << "PDF: " << StopsAt(Body, HeldPdf);
+            const size_t HeldPdfRuby = InOrder(Readings, Written);
+            EXPECT_EQ(HeldPdfRuby, Readings.size()) << "PDF ruby: " << StopsAt(Readings, HeldPdfRuby);
         }
         if (Checked(ECheck::PdfNotation) && Printed.AozoraMarkupEnable) {
             EXPECT_EQ(NotationLeft(Body, V, true), "") << "PDF";
