@@ -77,6 +77,20 @@ int32_t SerifuOpenElement(const String& S, bool AcrossMultiString, const RMarkup
     return Pos(Option.OpenText(K), S);
 }
 
+RSerifuNameCells SerifuNameRestoreCells(int32_t N, int32_t R, bool Name3Char, bool BottomAlignment, bool IsDivide) {
+    RSerifuNameCells C;
+    if (N <= 0) return C;
+    if (Name3Char && (N == 1 || N == 2)) {
+        C.First = 2;
+        C.Last = R >= 4 && !BottomAlignment ? (IsDivide && N == 1 ? R - 1 : R - 2) : N == 1 ? 2 : 1;
+        if (N == 1) C.First = C.Last;
+    } else if (!BottomAlignment && N < R) {
+        C.Last = R - N + 1;
+        if (N == 1) C.First = C.Last;
+    }
+    return C;
+}
+
 int32_t GetSerifuNameRestoreHankakuLength(const String& S, int32_t NameLength, bool Name3Char, bool BottomAlignment,
                                           bool /*IsDivide*/, bool AcrossMultiString, bool VerticalRowAuto,
                                           int32_t VerticalRowMaxCharLength, const RMarkupStatus& MarkupStatus,

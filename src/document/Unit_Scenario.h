@@ -85,6 +85,17 @@ int32_t SerifuNameCharLength(const String& S, bool AcrossMultiString, const RMar
 int32_t SerifuOpenElement(const String& S, bool AcrossMultiString, const RMarkupStatus& MarkupStatus,
                           const RScenarioOption& Option = ThreadScenarioOption());
 
+// The character cells the first and the last character of an N-character speaker name take when
+// names are spaced out to R characters (1 where a character is not spread; both the same
+// character's cells for a one-character name). The screen spreads names by this, and the
+// breaking in columns keeps room for it.
+struct RSerifuNameCells {
+    int32_t First = 1, Last = 1;
+    // The half-width columns the spreading adds to the name.
+    int32_t AddedHankakuLength(int32_t N) const { return N == 1 ? 2 * (Last - 1) : 2 * (First - 1 + Last - 1); }
+};
+RSerifuNameCells SerifuNameRestoreCells(int32_t N, int32_t R, bool Name3Char, bool BottomAlignment, bool IsDivide);
+
 // Breaking in half-width columns: the columns by which the first line of dialogue string S is
 // shortened when speaker names are spaced out to NameLength characters. IsDivide is not read.
 int32_t GetSerifuNameRestoreHankakuLength(const String& S, int32_t NameLength, bool Name3Char, bool BottomAlignment,

@@ -568,10 +568,21 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
                                                 O.SerifuAcrossMultiStringEnable, O.VerticalRowAuto,
                                                 O.VerticalRowMaxCharLength, M)
             : 0;
+    // The first line of a dialogue string gives NamePad to its indent and the spread name; a string
+    // that is not dialogue (a stage direction holding a quoted phrase) keeps its own first-line
+    // indent, and its name-like head is spread after it all the same.
+    int32_t FirstLinePad = NamePad;
+    if (NamePad > 0 && !Jizume) {
+        const int32_t N = SerifuNameCharLength(S, O.SerifuAcrossMultiStringEnable, M);
+        const RSerifuNameCells Cells =
+            SerifuNameRestoreCells(N, O.SerifuNameRestoreCharLength, O.SerifuName3CharRestoreEnable,
+                                   O.SerifuNameBottomAlignmentEnable, O.SerifuTriggerIsDivide);
+        FirstLinePad = std::max(NamePad, TopIndentHankakuLength + Cells.AddedHankakuLength(N));
+    }
     auto LineWidth = [&](int32_t Line) {
         int32_t W;
         if (Line == 0 && NamePad > 0)
-            W = Width - NamePad;
+            W = Width - FirstLinePad;
         else if (Jizume)
             W = Width;
         else

@@ -584,13 +584,11 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
                     V.SerifuNameRestoreCharLength = Cells;
                     Apply(RRange{Element, Element}, V);
                 };
-                if (St.SerifuName3CharRestoreEnable && (Length == 1 || Length == 2)) {
-                    Restore(Start, 2);
-                    if (R >= 4 && !St.SerifuNameBottomAlignmentEnable)
-                        Restore(LastChar, St.SerifuTriggerKind == sftDivide && Length == 1 ? R - 1 : R - 2);
-                } else if (!St.SerifuNameBottomAlignmentEnable && Length < R) {
-                    Restore(LastChar, R - Length + 1);
-                }
+                const RSerifuNameCells Cells =
+                    SerifuNameRestoreCells(Length, R, St.SerifuName3CharRestoreEnable, St.SerifuNameBottomAlignmentEnable,
+                                           St.SerifuTriggerKind == sftDivide);
+                if (Cells.First > 1) Restore(Start, Cells.First);
+                if (Cells.Last > 1) Restore(LastChar, Cells.Last);
             }
         }
     }

@@ -688,3 +688,34 @@ TEST(CellRect, FullLineBesideASubCellLeavesItsBox) {
         EXPECT_EQ(NoteChars, static_cast<int32_t>(Note.size())) << "every character of the note is placed";
     }
 }
+
+// A stage direction whose head looks like a speaker's name (one character before a quoted phrase)
+// keeps every character of its first line inside its cell: the screen spreads the head over three
+// cells after the direction's own indent, so the line is broken shorter by both. Broken as a
+// dialogue line (its name and indent counted as one), its last characters ran past the cell's end.
+TEST(CellRect, DirectionWithANameLikeHeadStaysInItsCell) {
+    const String Texts[] = {
+        u"※［＃「A小文字」の前に「‘」が付く、ページ数-行数］「A小文字」の前に「‘」が付く、ページ数-行数",
+        u"・「ママ」の注記は、その語のあとに小さく書き添えられる"};
+    for (const char16_t* Style : {PrintStyle, ScreenStyle})
+        for (const String& Text : Texts) {
+            SCOPED_TRACE(StringToUtf8(Style) + " " + StringToUtf8(Text));
+            LayoutTestWindow W(Style, {u"前の行", Text, u"後の行"});
+            const ARowsRects Rows = ContinuousRows(W, TRect{0, 0, 3000, 2000});
+            int32_t Chars = 0, Lines = 0;
+            for (const RRowRects& Row : Rows)
+                for (const RCellRects& Cell : Row.CellsRects)
+                    for (const RLineRects& L : Cell.LinesRects) {
+                        if (!L.Enable || L.StringNo != 1) continue;
+                        ++Lines;
+                        for (int32_t I = 1; I <= L.CharLength; ++I) {
+                            ++Chars;
+                            EXPECT_LE(L.CharRects[static_cast<size_t>(I)].Bottom, Cell.CellRectWithoutInterval.Bottom)
+                                << "line " << L.PainLineNo << " character " << I;
+                        }
+                    }
+            EXPECT_GE(Lines, 2) << "the direction is longer than its cell";
+            EXPECT_GT(Chars, 0);
+        }
+}
+
