@@ -678,6 +678,9 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
     int32_t Idx = Start;
     int32_t Tail = 0;
     RWarichuPart Warichu;
+    const bool NoteCells = !O.FixedPitch && ColumnPitch > 0;
+    int32_t NoteCol = 0;     // the column the line's part of a two-line note began at
+    int64_t NotePixels = 0;  // the part's drawn length so far
     while (Idx <= P.Len && Col <= Width) {
         // A run of plain full-width characters is taken in one step, as far as each of them still
         // ends within the line.
@@ -702,7 +705,21 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
                 } else if (Info.Kind == sckWarichu) {
                     // Two lines of half size: each line's part of the note is set in two
                     // half-lines of its own, every second member beside the one before it.
-                    Col += WarichuCellStarts(Info, Warichu) ? 1 : 0;
+                    if (WarichuCellStarts(Info, Warichu)) {
+                        if (NoteCells) {
+                            // A proportional font draws the cells at the note's own size, wider
+                            // than a half-width column: the part takes the columns its cells cover
+                            // from where it began (one column each would run the note past the
+                            // line's end).
+                            if (Warichu.Count == 1) NoteCol = Col, NotePixels = 0;
+                            RSmallCharInfoForCharSize First = Info;
+                            First.No = 1;
+                            NotePixels += GetSmallCharDrawSize(P, Idx, First);
+                            Col = NoteCol + std::max<int32_t>(1, static_cast<int32_t>((NotePixels + ColumnPitch - 1) / ColumnPitch));
+                        } else {
+                            Col += 1;
+                        }
+                    }
                 } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0 && DrawnWidths && TabStop > 0) {
                     // The tab's drawn end and the space after it, in the columns that cover them.
                     const int64_t X = DrawnExtentBefore(Idx);

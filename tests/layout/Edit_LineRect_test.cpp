@@ -212,25 +212,46 @@ TEST(LineRects, TwoLineNoteHalfLines) {
 
 // A two-line note longer than a line goes on over the next lines: each line sets its part of the
 // note in two half-lines of its own, every character inside the partition along the line, and
-// the lines together show the whole note in order, with the text before and after it.
+// the lines together show the whole note in order, with the text before and after it. The note
+// of mixed widths (full-width text, a full-width space, half-width words) wraps in the reading
+// styles' proportional and fixed-pitch fonts alike.
 TEST(LineRects, TwoLineNoteLongerThanALine) {
-    String Note;
-    for (int32_t I = 0; I < 30; ++I) Note += u"法王の宮殿の名をツェ・ポタラという。"[I % 18];
-    for (int32_t I = 0; I < 6; ++I) Note += Note.substr(0, 30);
-    const String Text = u"本文［＃割り注］" + Note + u"［＃割り注終わり］続き";
-    for (bool Proportional : {false, true})
+    String Repeated;
+    for (int32_t I = 0; I < 30; ++I) Repeated += u"法王の宮殿の名をツェ・ポタラという。"[I % 18];
+    for (int32_t I = 0; I < 6; ++I) Repeated += Repeated.substr(0, 30);
+    const String Mixed =
+        u"文字盤の周囲は英蘭土（イングランド）近衛竜騎兵聯隊の四王標である。ヘンリー五世、ヘンリー六世、"
+        u"ヘンリー八世　女王エリザベスの袖章で細彫りがされ把手には the Right Hon'ble. JOHN Lord CHURCHIL "
+        u"の胸像が彫られてある";
+    struct NoteCase {
+        const char16_t* Style;
+        bool Proportional;  // the test's proportional font in place of the style's
+        const String& Note;
+        int32_t WrapHankakuLength;
+    };
+    const NoteCase Cases[] = {
+        {u"標準", false, Repeated, 40},
+        {u"標準", true, Repeated, 40},
+        {u"読書", false, Mixed, 40},
+        {u"読書等幅", false, Mixed, 40},
+        {u"読書", false, Mixed, 56},
+        {u"読書等幅", false, Mixed, 56},
+    };
+    for (const NoteCase& C : Cases)
         for (bool V : {true, false}) {
-            SCOPED_TRACE(std::string(V ? "vertical" : "horizontal") + (Proportional ? ", proportional" : ""));
-            LayoutTestWindow W = Pane(u"標準", V, {Text}, [&](RWorkStyle& S) {
+            SCOPED_TRACE(StringToUtf8(C.Style) + (V ? " vertical" : " horizontal") +
+                         (C.Proportional ? ", proportional" : "") + ", wrap " + std::to_string(C.WrapHankakuLength));
+            const String Text = u"本文（［＃割り注］" + C.Note + u"［＃割り注終わり］）続き";
+            LayoutTestWindow W = Pane(C.Style, V, {Text}, [&](RWorkStyle& S) {
                 S.WrapKind = wrLength;
-                S.WrapHankakuLength = 40;
-                if (Proportional) ProportionalFont(S);
+                S.WrapHankakuLength = C.WrapHankakuLength;
+                if (C.Proportional) ProportionalFont(S);
             });
             TWork& Work = W.Work();
             const int32_t Lines = Work.Analyze->LineCount();
-            // The wrap width (20 cells), and a hanging mark past it.
+            // The wrap width, and a hanging mark past it.
             const int32_t Cell = Work.Now.CharWidth + Work.Now.CharSpace;
-            const int32_t Longest = std::max(20 * Cell, W.Win.EditSize->GetProportionalAndFixedPitchWrapDrawWidth(wpMain)) + Cell;
+            const int32_t Longest = C.WrapHankakuLength / 2 * Cell + Cell;
             ASSERT_GE(Lines, 2);
             String Shown;
             for (int32_t L = 0; L < Lines; ++L) {
@@ -251,7 +272,7 @@ TEST(LineRects, TwoLineNoteLongerThanALine) {
                 // The line's part is split in two halves, the first the longer by one at most.
                 EXPECT_EQ(FirstHalf, (Members + 1) / 2);
             }
-            EXPECT_EQ(StringToUtf8(Shown), StringToUtf8(u"本文" + Note + u"続き"));
+            EXPECT_EQ(StringToUtf8(Shown), StringToUtf8(u"本文（" + C.Note + u"）続き"));
         }
 }
 
