@@ -244,10 +244,9 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
         // the pane counts its line in columns, a block set after a deep indent takes only the
         // columns the indent leaves (a 20-character block after 16 characters of indent on a
         // 20-character manuscript line holds 4 characters a line).
-        int32_t Block = JizumeHankakuLength;
-        const int32_t Line = LineColumns(FixedPitchHankakuLength);
-        const int32_t Room = Line - std::max({TopIndentHankakuLength, SecondIndentHankakuLength, IndentHankakuLength});
-        if (Line > 0 && Block > Room) Block = std::max(Room, 2);
+        const int32_t Block = JizumeColumns(
+            JizumeHankakuLength, std::max({TopIndentHankakuLength, SecondIndentHankakuLength, IndentHankakuLength}),
+            FixedPitchHankakuLength);
         return GetFixedPitchTailElements(S, true, Block, TopIndentHankakuLength, SecondIndentHankakuLength,
                                          IndentHankakuLength, HiddenElements);
     }
@@ -281,6 +280,13 @@ int32_t TWrap::LineColumns(int32_t FixedPitchHankakuLength) const {
     if (O.WrapKind == wrLength && O.WrapHankakuLength >= FewestTextColumns) return O.WrapHankakuLength;
     if (!O.FixedPitch) return 0;
     return FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength;
+}
+
+int32_t TWrap::JizumeColumns(int32_t JizumeHankakuLength, int32_t IndentHankakuLength,
+                             int32_t FixedPitchHankakuLength) const {
+    const int32_t Line = LineColumns(FixedPitchHankakuLength);
+    const int32_t Room = Line - IndentHankakuLength;
+    return Line > 0 && JizumeHankakuLength > Room ? std::max(Room, 2) : JizumeHankakuLength;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -131,6 +131,11 @@ public:
     // length, or a fixed-pitch font at the pane's width or at FixedPitchHankakuLength when
     // positive), indents included; 0 where it is measured in pixels or not broken.
     int32_t LineColumns(int32_t FixedPitchHankakuLength = 0) const;
+    // The half-width columns a block set to JizumeHankakuLength characters (in half-width columns)
+    // takes after an indent of IndentHankakuLength: the count, but never more than the columns the
+    // indent leaves on a line counted in columns (at least 2).
+    int32_t JizumeColumns(int32_t JizumeHankakuLength, int32_t IndentHankakuLength,
+                          int32_t FixedPitchHankakuLength = 0) const;
 
     // The rules applied to a break after element Tail of a line that begins at Start (the next
     // visible character after Tail begins the next line): a character of WrapHangStr hangs onto

@@ -287,10 +287,13 @@ void RLineRects::AdjustAlignment(TWinBase* Win, TWork* Work, TAlignment Alignmen
     }
 
     // D: the length the paragraph may fill.
+    // A block's count is cut to the line as its lines were broken: at the count itself, a raised
+    // or centred line of a block wider than a short manuscript line was pushed past the line's foot.
     int32_t Z = Strings.GetJizumeHakakuLength(StringNo);
-    if (Z > 0)
-        Z += Strings.GetIndentHakakuLength(StringNo);
-    else if (Z == 0 && Now.WrapHankakuLengthEnable)
+    if (Z > 0) {
+        const int32_t Indent = Strings.GetIndentHakakuLength(StringNo);
+        Z = Work->Wrap->ActiveWrap()->JizumeColumns(Z, Indent) + Indent;
+    } else if (Z == 0 && Now.WrapHankakuLengthEnable)
         Z = Now.PartitionWrapHankakuLength;
     // A line of a table cell fills its column, not the page: measured against the page, a raised
     // line was pushed past the cell's end and its tail cut off.

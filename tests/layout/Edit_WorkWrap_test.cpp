@@ -245,6 +245,46 @@ TEST(Indents, DeepIndentKeepsItsLinesOnTheGrid) {
     }
 }
 
+// Blocks raised from the foot, set to a character count wider than a short manuscript line (18
+// characters on 「ペン習字」's), boxed after an indent, and the three together, as the notation
+// writes them (a blank before a note, a signature pushed down by full-width blanks): every
+// character of every line stands inside its line, none past the grid's foot (a raised line of a
+// block was placed by the block's count, not by the line it was broken to).
+TEST(Indents, RaisedAndCountedBlocksStayOnTheGrid) {
+    const String Body = Repeat(u"私はその人を常に先生と呼んでいた", 2);
+    const std::vector<std::vector<String>> Texts = {
+        {u"［＃ここから地から２字上げ］", Body, u"ここで字上げ終わり", u"［＃ここで字上げ終わり］", Body},
+        {u"［＃ここから４字下げ］", u" ［＃ここから１８字詰め］", u" ［＃ここから罫囲み］", u" " + Body,
+         u" 罰として賃銀棒引き、", u" " + Repeat(u"　", 21) + u"浅川監督", u"［＃ここで罫囲み終わり］",
+         u"［＃ここで字詰め終わり］", u"［＃ここで字下げ終わり］", Body},
+        {u"［＃ここから地から２字上げ］", u"［＃ここから１８字詰め］", u"［＃ここから罫囲み］", u"ここから地から２字上げ",
+         u"ここから１８字詰め", u"［＃ここで罫囲み終わり］", u"［＃ここで字詰め終わり］", u"［＃ここで字上げ終わり］", Body},
+        {u"［＃ここから４字下げ］", u"［＃ここから１８字詰め］", u"［＃ここから地から２字上げ］", u"ここから４字下げ",
+         u"ここから地から２字上げ", u"［＃ここで字上げ終わり］", u"［＃ここで字詰め終わり］", u"［＃ここで字下げ終わり］"},
+        {u"［＃ここから１８字詰め］", Body, u"［＃ここで字詰め終わり］", Body},
+        {u"［＃ここから罫囲み］", Body, u"［＃ここで罫囲み終わり］", Body},
+    };
+    for (const char16_t* Style : {u"ペン習字", u"原稿用紙印刷"}) {
+        for (const std::vector<String>& Text : Texts) {
+            LayoutTestWindow W(Style, Text);
+            TWork& Work = W.Work();
+            SCOPED_TRACE(StringToUtf8(String(Style) + Text[0]));
+            ASSERT_TRUE(Work.Now.FixedPitch);
+            const bool V = Work.WorkStyle.Vertical;
+            const int32_t Columns = Work.Wrap->ActiveWrap()->LineColumns();
+            ASSERT_GT(Columns, 0);
+            const TLineInfoList& Lines = *Work.Analyze->LineInfoList();
+            for (int32_t L = 0; L < Work.Analyze->LineCount(); ++L) {
+                EXPECT_LE(Lines.IndentHankakuLength(L) + Work.Analyze->ViewLineHankakuLength(L), Columns) << L;
+                const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
+                if (!R.Enable) continue;  // past the first page
+                for (int32_t I = 1; I <= R.CharLength; ++I)
+                    EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+            }
+        }
+    }
+}
+
 // A window heading hangs the paragraph's second line after the heading's own characters, which
 // follow the paragraph tag: measured on them in a proportional font, not on the tag's markup.
 TEST(Indents, WindowHeadingMeasuredOnItsOwnCharacters) {
