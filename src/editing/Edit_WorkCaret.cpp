@@ -15,7 +15,8 @@
 //   first element. Free-caret places in the indentation convert to the line's first character, past
 //   the end to the line's end (an edit there pads first); CharIndexPastWrappedLineEnd converts to
 //   the line's end (the next line's start). A new layout of the pane (ReCalcCaretAfterLayout) keeps
-//   such a blank place on the caret's line as far as the line still has it.
+//   such a blank place on the caret's line as far as the line still has it, and a caret at a
+//   wrapped line's end on that line while the line still ends at the caret's string point.
 // - GetEditEndCaret is the end of the edit range's own last view line in visible characters.
 // - MoveCaret's repaint (ChooseRepaint): the fast line scroll, the lines between old and new caret
 //   while a selection is extended (DrawStartEndLineNo, flash stopped), the line range, the two
@@ -331,6 +332,18 @@ void TEditWorkCaret::ReCalcCaretAfterLayout() {
     if (FWork == nullptr) return;
     const RCaret Old = FCaret;
     ReCalcCaret();
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const TLineInfoList& LI = *A.LineInfoList();
+    // The end of a wrapped line and the next line's start are one string point: a caret that
+    // stood at the end (a click below a full column's last character) stays there as long
+    // as its line still ends at that point, or a bar shown would move it to the next column.
+    if (IsBodyPain(FocusPain()) && !Old.AfterIsMarkup && Old.LineNo >= 0 && FCaret.LineNo == Old.LineNo + 1 &&
+        Old.LineNo < A.LineCount() && !LI.IsReturn(Old.LineNo) &&
+        Old.CharIndex == A.ViewLineCharLength(Old.LineNo) + 1 &&
+        BodyCaretToStringPoint(Old).Equals(FStringPoint)) {
+        FCaret = RCaret{Old.CharIndex, Old.LineNo};
+        return;
+    }
     if (!FWork->Now.FreeCaretEnable || Old.AfterIsMarkup || Old.LineNo != FCaret.LineNo || FCaret.LineNo < 0 ||
         FCaret.LineNo >= FWork->Analyze->LineCount())
         return;

@@ -189,6 +189,44 @@ TEST(CaretConversion, FreeCaretPlacesSurviveANewLayout) {
     }
 }
 
+// A caret at a wrapped line's end (a click below a full column's last character) stands on
+// the same string point as the next line's start; a new layout of the pane (a bar shown, the
+// window laid out again) keeps it at the end of its own line, where it is drawn, in horizontal
+// and manuscript writing, with and without the free caret.
+TEST(CaretConversion, AWrappedLineEndSurvivesANewLayout) {
+    struct Case {
+        const char* Name;
+        const char16_t* Style;
+        bool FreeCaret;
+    };
+    const std::vector<Case> Cases = {{"horizontal", u"標準", false},
+                                     {"horizontal, free caret", u"標準", true},
+                                     {"manuscript", u"原稿用紙升目", false},
+                                     {"manuscript, free caret", u"原稿用紙升目", true}};
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        CaretTestPane P(K.Style, {u"あいうえおかきくけこさしすせそたちつてと", u"なに"}, [&](RWorkStyle& S) {
+            S.FreeCaretEnable = K.FreeCaret;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 20;
+        });
+        TEditWorkAnalyze& A = *P.Work().Analyze;
+        ASSERT_GE(A.LineCount(), 3);
+        ASSERT_FALSE(A.LineInfoList()->IsReturn(0));
+        const RCaret End{A.ViewLineCharLength(0) + 1, 0};
+        P.Caret().JumpCaret(End, cdNone, mcNormal);
+        ASSERT_EQ(Show(P.Caret().Caret()), Show(End));
+        const RStringPoint Point = P.Caret().StringPoint();
+        const TRect Drawn = P.Win.EditRect->CaretToRectBody(P.Work().WorkPain, P.Caret().Caret());
+        P.Win.ReflectWinStyle(true);
+        EXPECT_EQ(Show(P.Caret().Caret()), Show(End));
+        EXPECT_EQ(Show(P.Caret().StringPoint()), Show(Point));
+        const TRect After = P.Win.EditRect->CaretToRectBody(P.Work().WorkPain, P.Caret().Caret());
+        EXPECT_EQ(After.Left, Drawn.Left);
+        EXPECT_EQ(After.Top, Drawn.Top);
+    }
+}
+
 // The free caret steps from line to line without clamping: on the text's last line a step to the
 // next line finds none and the caret stays, also where the empty lines after the text end are in
 // view (a manuscript's blank columns), in both writing directions.
