@@ -320,34 +320,30 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
 // A character the style's face lacks is drawn by a fallback face, whose font in the PDF holds
 // that glyph and few others; its text map names the glyph by that character, not by the character
 // drawn in the same place of the style's own face (the IPA face has no bopomofo ㄟ, and read as す).
+// A character beyond the BMP that a fallback face alone draws on the page (🈷, of a CJK face that
+// draws nothing else there) reads as itself too: the writer's map of that font names no
+// character, and the font's name tells whose map it is.
 TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
-    TempFolder Folder("vellumo-fallbacktext-");
-    const std::string File = Folder.path + "/text.pdf";
-    RenderTestWindow T(u"旧読書", {u"すずめㄟのこ", u"ιㄟ結び"});
-    {
-        PdfPrintJob Job(T, File, 0, 0);
-        Job.Print(0, 0);
-        ASSERT_TRUE(Job.End());
+    struct Row {
+        std::vector<String> Lines;
+        const char* Read;
+        const char* Picture;
+    };
+    for (const Row& R : {Row{{u"すずめㄟのこ", u"ιㄟ結び"}, "すずめㄟのこιㄟ結び", nullptr},
+                         Row{{u"月🈷の印", u"空🈳き"}, "月🈷の印空🈳き", "astral_fallback"}}) {
+        SCOPED_TRACE(R.Read);
+        TempFolder Folder("vellumo-fallbacktext-");
+        const std::string File = Folder.path + "/text.pdf";
+        RenderTestWindow T(u"旧読書", R.Lines);
+        {
+            PdfPrintJob Job(T, File, 0, 0);
+            Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        if (R.Picture) SavePdfPicture(File, R.Picture);
+        EXPECT_EQ(PdfText(File), R.Read);
     }
-    EXPECT_EQ(PdfText(File), "すずめㄟのこιㄟ結び");
-}
-
-// A character beyond the BMP that a fallback face alone draws on the page (🈷 in the IPA style,
-// of a CJK face that draws nothing else there) reads as itself: the writer's map of that font
-// names no character, and the font's name tells whose map it is.
-TEST(DrawPrint, PdfTextNamesAFallbackFaceOfCharactersBeyondTheBmp) {
-    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
-    TempFolder Folder("vellumo-astraltext-");
-    const std::string File = Folder.path + "/text.pdf";
-    RenderTestWindow T(u"旧読書", {u"月🈷の印", u"空🈳き"});
-    {
-        PdfPrintJob Job(T, File, 0, 0);
-        Job.Print(0, 0);
-        ASSERT_TRUE(Job.End());
-    }
-    SavePdfPicture(File, "astral_fallback");
-    EXPECT_EQ(PdfText(File), "月🈷の印空🈳き");
 }
 
 // What the page draws in a way that carries no text of its own still reads in the PDF, in its
