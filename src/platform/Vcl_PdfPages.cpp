@@ -29,7 +29,11 @@
 //   the file in which every character it names has the glyph of that place (a fallback face's map
 //   of a character or two that the other files lack fits no other file; one that names none, of
 //   characters beyond the BMP alone, is of the file of the PDF font's name). A map the worker's notes
-//   do not fit keeps the look-alike table's names (TextMapWithIdeographs).
+//   do not fit keeps the look-alike table's names (TextMapWithIdeographs). A map names a glyph
+//   once, and the CJK faces draw some pairs with one glyph (〜 and ～, ― and —): the map names the
+//   character drawn most, and the pages draw each other one through a copy of the font (the same
+//   glyphs of the same subset, so the page looks the same) whose map names it
+//   (ContentWithSecondFonts; the writer draws each glyph alone, in the order the worker did).
 // - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
 //   allocator).
 
@@ -612,6 +616,42 @@ bool ReadTextMapRanges(const std::string& text, std::map<int, uint32_t>& out) {
     return !out.empty();
 }
 
+// Text, a text map of the toolkit's writer, with its ranges given way to one line for each glyph:
+// code and character (a pair of surrogates beyond the BMP), in blocks of 100.
+std::string TextMapOf(const std::string& text, const std::vector<std::pair<int, char32_t>>& entries) {
+    const size_t head = text.find("beginbfrange\n");
+    size_t start = text.rfind('\n', head);
+    start = start == std::string::npos ? 0 : start + 1;
+    const size_t tail = text.rfind("endbfrange\n");
+    std::string out = text.substr(0, start);
+    char line[40];
+    for (size_t i = 0; i < entries.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, entries.size() - i);
+        out += std::to_string(n) + " beginbfchar\n";
+        for (size_t k = i; k < i + n; ++k) {
+            const char32_t c = entries[k].second;
+            if (c > 0xFFFF)
+                std::snprintf(line, sizeof line, "<%04X> <%04X%04X>\n", static_cast<unsigned>(entries[k].first),
+                              static_cast<unsigned>(0xD800 + ((c - 0x10000) >> 10)),
+                              static_cast<unsigned>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            else
+                std::snprintf(line, sizeof line, "<%04X> <%04X>\n", static_cast<unsigned>(entries[k].first),
+                              static_cast<unsigned>(c));
+            out += line;
+        }
+        out += "endbfchar\n";
+    }
+    return out + text.substr(tail + std::strlen("endbfrange\n"));
+}
+
+// The glyphs of a text map that the worker drew for more characters than one (〜 and ～ share a
+// glyph in the IPA and Noto faces, ― and —): the subset the map is of, and for each such code
+// the characters besides the one the map names, the most drawn first.
+struct RSharedGlyphs {
+    const RFaceFonts::RSubsetText* Subset = nullptr;
+    std::map<int, std::vector<char32_t>> Others;
+};
+
 // Text, a text map of the toolkit's writer, with each glyph named by the character it was drawn
 // for, from what the worker drew (Subsets); empty when that is not known for this map. The writer
 // names a glyph by the lowest character of the font that shares it (戶 for 戸 in the CJK faces, a
@@ -619,11 +659,11 @@ bool ReadTextMapRanges(const std::string& text, std::map<int, uint32_t>& out) {
 // character beyond the BMP. The writer numbers a file's glyphs in the order it first drew them
 // (after glyph 0); a map is taken to be of a file when every character it names has, in that
 // file, the glyph of that place. A glyph drawn for several characters is named by the one drawn
-// most. A map that names no glyph (a fallback face drew only characters beyond the BMP, 🈷 or
-// a symbol) fits any file: it is taken to be of the file whose font has the PDF font's name
-// (BaseFont, the PostScript name the writer gives it).
+// most; the others go to Shared. A map that names no glyph (a fallback face drew only characters
+// beyond the BMP, 🈷 or a symbol) fits any file: it is taken to be of the file whose font has the
+// PDF font's name (BaseFont, the PostScript name the writer gives it).
 std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QString, RFaceFonts::RSubsetText>& subsets,
-                                     const std::string& baseFont) {
+                                     const std::string& baseFont, RSharedGlyphs* shared = nullptr) {
     std::map<int, uint32_t> named;
     if (subsets.empty() || !ReadTextMapRanges(text, named)) return {};
     const RFaceFonts::RSubsetText* subset = nullptr;
@@ -663,45 +703,106 @@ std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QSt
         }
     }
     if (!subset) return {};
+    if (shared) shared->Subset = subset;
     std::vector<std::pair<int, char32_t>> entries;
     if (named.count(0)) entries.emplace_back(0, named[0]);
     for (size_t i = 0; i < subset->Order.size(); ++i) {
         const int code = static_cast<int>(i) + 1;
         const auto writer = named.find(code);
         const char32_t writers = writer != named.end() ? writer->second : 0;
-        char32_t best = writers;
-        int most = 0;
-        if (const auto drawn = subset->Chars.find(subset->Order[i]); drawn != subset->Chars.end())
-            for (const auto& [character, count] : drawn->second)
-                if (count > most || (count == most && character == writers)) {
-                    best = character;
-                    most = count;
-                }
+        // The characters drawn with the glyph, the most drawn first (the writer's first of equals).
+        std::vector<std::pair<int, char32_t>> drawn;
+        if (const auto found = subset->Chars.find(subset->Order[i]); found != subset->Chars.end())
+            for (const auto& [character, count] : found->second) drawn.emplace_back(count, character);
+        std::stable_sort(drawn.begin(), drawn.end(), [writers](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : (a.second == writers && b.second != writers);
+        });
+        const char32_t best = drawn.empty() ? writers : drawn.front().second;
         if (best) entries.emplace_back(code, best);
+        if (shared && drawn.size() > 1)
+            for (size_t k = 1; k < drawn.size(); ++k) shared->Others[code].push_back(drawn[k].second);
     }
-    const size_t head = text.find("beginbfrange\n");
-    size_t start = text.rfind('\n', head);
-    start = start == std::string::npos ? 0 : start + 1;
-    const size_t tail = text.rfind("endbfrange\n");
-    std::string out = text.substr(0, start);
-    char line[40];
-    for (size_t i = 0; i < entries.size(); i += 100) {
-        const size_t n = std::min<size_t>(100, entries.size() - i);
-        out += std::to_string(n) + " beginbfchar\n";
-        for (size_t k = i; k < i + n; ++k) {
-            const char32_t c = entries[k].second;
-            if (c > 0xFFFF)
-                std::snprintf(line, sizeof line, "<%04X> <%04X%04X>\n", static_cast<unsigned>(entries[k].first),
-                              static_cast<unsigned>(0xD800 + ((c - 0x10000) >> 10)),
-                              static_cast<unsigned>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-            else
-                std::snprintf(line, sizeof line, "<%04X> <%04X>\n", static_cast<unsigned>(entries[k].first),
-                              static_cast<unsigned>(c));
-            out += line;
+    return TextMapOf(text, entries);
+}
+
+// The fonts of a page's content that name a shared glyph (RSharedGlyphs) for one of its
+// characters: each other character is drawn through a copy of the font (the same glyphs of the
+// same subset, so the page looks the same) whose text map names the glyph for it, the k-th
+// other character through the k-th copy (Names, resource names).
+struct RSecondFonts {
+    RSharedGlyphs Shared;
+    std::vector<std::string> Names;
+    std::vector<int> Numbers;  // their objects in the joined file
+};
+
+// Content, a page's content stream of the toolkit's writer, with each glyph of a shared code whose
+// character there is not the one its map names drawn through the copy of its font that names it;
+// empty when nothing changes. The writer draws each glyph alone ("x y Td <code> Tj", after its
+// run's "/Fn size Tf") in the order the worker drew them, which its notes hold for page Page; a
+// code seen on the page more or less often than the notes say (a run the writer left out) stays
+// as it is.
+std::string ContentWithSecondFonts(const std::string& content, const std::map<std::string, RSecondFonts>& fonts,
+                                   int page) {
+    std::map<std::pair<std::string, int>, std::vector<char32_t>> drawn;  // font, code: its characters here
+    for (const auto& [name, font] : fonts)
+        for (const auto& [code, others] : font.Shared.Others) {
+            const RFaceFonts::RSubsetText& subset = *font.Shared.Subset;
+            const auto runs = subset.Runs.find(subset.Order[static_cast<size_t>(code) - 1]);
+            if (runs == subset.Runs.end()) continue;
+            std::vector<char32_t> chars;
+            for (const RFaceFonts::RDrawnRun& run : runs->second)
+                if (run.Page == page) chars.insert(chars.end(), static_cast<size_t>(run.Count), run.Char);
+            if (!chars.empty()) drawn[{name, code}] = std::move(chars);
         }
-        out += "endbfchar\n";
+    if (drawn.empty()) return {};
+    std::map<std::pair<std::string, int>, size_t> seen;
+    std::string out;
+    bool changed = false;
+    for (const bool write : {false, true}) {
+        std::string font, size;
+        for (size_t at = 0; at < content.size();) {
+            size_t end = content.find('\n', at);
+            end = end == std::string::npos ? content.size() : end;
+            const std::string_view line(content.data() + at, end - at);
+            const size_t next = std::min(end + 1, content.size());
+            const size_t tf = line.find(" Tf");
+            const size_t space = line.find(' ');
+            if (!line.empty() && line[0] == '/' && tf != std::string_view::npos && space < tf) {
+                font = std::string(line.substr(1, space - 1));
+                size = std::string(line.substr(space + 1, tf - space - 1));
+            } else if (line.size() > 4 && line.substr(line.size() - 4) == "> Tj") {
+                const size_t open = line.rfind('<');
+                const auto key = std::make_pair(font, static_cast<int>(std::strtol(
+                                                          std::string(line.substr(open + 1)).c_str(), nullptr, 16)));
+                const auto chars = open == std::string_view::npos ? drawn.end() : drawn.find(key);
+                if (chars != drawn.end()) {
+                    const size_t index = seen[key]++;
+                    const std::vector<char32_t>& others = fonts.at(font).Shared.Others.at(key.second);
+                    const auto other = write && index < chars->second.size()
+                                           ? std::find(others.begin(), others.end(), chars->second[index])
+                                           : others.end();
+                    if (other != others.end()) {
+                        const std::string& second = fonts.at(font).Names[static_cast<size_t>(other - others.begin())];
+                        out.append(line.substr(0, open));
+                        out += "/" + second + " " + size + " Tf " + std::string(line.substr(open)) + " /" + font + " " +
+                               size + " Tf\n";
+                        changed = true;
+                        at = next;
+                        continue;
+                    }
+                }
+            }
+            if (write) out.append(content, at, next - at);
+            at = next;
+        }
+        if (write) break;
+        // Only the codes met as often as drawn.
+        for (auto it = drawn.begin(); it != drawn.end();)
+            it = seen[it->first] == it->second.size() ? std::next(it) : drawn.erase(it);
+        if (drawn.empty()) return {};
+        seen.clear();
     }
-    return out + text.substr(tail + std::strlen("endbfrange\n"));
+    return changed ? out : std::string();
 }
 
 bool IsDelimiter(char c) {
@@ -726,6 +827,47 @@ std::string Renumbered(const std::string& text, const std::function<int(int)>& m
     }
     out.append(text, copied, std::string::npos);
     return out;
+}
+
+// The content stream of page Page of File (object Own), drawing through the fonts' copies
+// (ContentWithSecondFonts), compressed; empty when it stays as it is (or is not of the shape the
+// writer gives it: compressed or not, its length given or in an object of its own).
+std::string ContentOfPage(const RPdfFile& file, int own, int page, const std::map<std::string, RSecondFonts>& fonts) {
+    const std::string& b = file.Bytes;
+    const size_t from = static_cast<size_t>(file.Offsets[static_cast<size_t>(own)]);
+    const size_t to = static_cast<size_t>(file.Ends[static_cast<size_t>(own)]);
+    const size_t dictEnd = b.find("stream\n", from);
+    if (dictEnd == std::string::npos || dictEnd >= to) return {};
+    const std::string dict = b.substr(from, dictEnd - from);
+    size_t afterLength = 0;
+    int length = NumberAfter(dict, "/Length", 0, &afterLength);
+    if (dict.compare(afterLength, 4, " 0 R") == 0) {
+        const int object = length;
+        if (object <= 0 || static_cast<size_t>(object) >= file.Offsets.size() ||
+            !file.Offsets[static_cast<size_t>(object)])
+            return {};
+        length = NumberAfter(b, " obj", static_cast<size_t>(file.Offsets[static_cast<size_t>(object)]));
+    }
+    const bool compressed = dict.find("/FlateDecode") != std::string::npos;
+    const size_t data = dictEnd + 7;
+    if (length <= 0 || data + static_cast<size_t>(length) > to ||
+        (!compressed && dict.find("/Filter") != std::string::npos))
+        return {};
+    std::string content = b.substr(data, static_cast<size_t>(length));
+    if (compressed) {
+        // The toolkit's own inflater takes the expected size first (it grows its buffer if short).
+        QByteArray packed(4, 0);
+        const quint32 guess = static_cast<quint32>(std::min<size_t>(content.size() * 8, 1u << 28));
+        for (int i = 0; i < 4; ++i) packed[i] = static_cast<char>((guess >> (24 - 8 * i)) & 0xFF);
+        packed.append(content.data(), static_cast<qsizetype>(content.size()));
+        const QByteArray plain = qUncompress(packed);
+        if (plain.isEmpty()) return {};
+        content = plain.toStdString();
+    }
+    const std::string edited = ContentWithSecondFonts(content, fonts, page);
+    if (edited.empty()) return {};
+    const QByteArray packed = qCompress(QByteArray::fromStdString(edited));
+    return packed.size() > 4 ? packed.sliced(4).toStdString() : std::string();
 }
 
 // Writes the workers' files as one PDF into Output: 0 when it is whole, else EIO (a file that
@@ -758,15 +900,53 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
             return EIO;
         RPdfFile& f = part.File;
         std::map<int, std::string> textMaps;  // the fonts' text maps, with the name of each one's font
+        std::map<int, int> fontOfMap;          // the font object of each text map
         for (size_t at = f.Bytes.find("/ToUnicode "); at != std::string::npos; at = f.Bytes.find("/ToUnicode ", at + 1)) {
-            std::string& font = textMaps[NumberAfter(f.Bytes, "/ToUnicode ", at)];
+            const int textMap = NumberAfter(f.Bytes, "/ToUnicode ", at);
+            std::string& font = textMaps[textMap];
             const size_t object = f.Bytes.rfind(" obj", at), name = f.Bytes.rfind("/BaseFont /", at);
             if (object != std::string::npos && name != std::string::npos && name > object) {
                 const size_t from = name + std::strlen("/BaseFont /");
                 size_t to = from;
                 while (to < at && !IsDelimiter(f.Bytes[to])) ++to;
                 font = f.Bytes.substr(from, to - from);
+                const size_t line = f.Bytes.rfind('\n', object);
+                fontOfMap[textMap] = NumberAfter(f.Bytes, "", line == std::string::npos ? 0 : line + 1);
             }
+        }
+        auto body = [&f](int n) {
+            if (n <= 0 || static_cast<size_t>(n) >= f.Offsets.size() || !f.Offsets[static_cast<size_t>(n)])
+                return std::string();
+            const size_t from = static_cast<size_t>(f.Offsets[static_cast<size_t>(n)]);
+            return f.Bytes.substr(from, static_cast<size_t>(f.Ends[static_cast<size_t>(n)]) - from);
+        };
+        // The text maps mended (MendedTextMap; the writer writes them uncompressed) and naming the
+        // characters drawn (TextMapOfDrawnCharacters, else TextMapWithIdeographs), each with the
+        // map as the writer meant it and the glyphs it drew for several characters.
+        struct RMap {
+            std::string Mended, Meant;
+            RSharedGlyphs Shared;
+        };
+        std::map<int, RMap> maps;
+        for (const auto& [own, baseFont] : textMaps) {
+            const std::string object = body(own);
+            const size_t headEnd = object.find(" obj");
+            const size_t dictEnd = headEnd == std::string::npos ? headEnd : object.find("stream", headEnd);
+            if (dictEnd == std::string::npos) continue;
+            const std::string dict = object.substr(headEnd, dictEnd - headEnd);
+            const size_t length = static_cast<size_t>(NumberAfter(dict, "/Length"));
+            const size_t data = dictEnd + 7;  // "stream\n"
+            if (dict.find("/Filter") != std::string::npos || dict.find(" R") != std::string::npos ||
+                object.compare(dictEnd, 7, "stream\n") != 0 || data + length >= object.size() ||
+                object.compare(data + length, 10, "\nendstream") != 0)
+                continue;
+            RMap& map = maps[own];
+            const std::string textMap = object.substr(data, length);
+            map.Mended = MendedTextMap(textMap);
+            map.Meant = map.Mended.empty() ? textMap : map.Mended;
+            std::string drawn = TextMapOfDrawnCharacters(map.Meant, part.Worker->Subsets, baseFont, &map.Shared);
+            if (drawn.empty()) drawn = TextMapWithIdeographs(map.Meant);
+            if (!drawn.empty()) map.Mended = std::move(drawn);
         }
         // The file's header once, from the first.
         if (p == 0) {
@@ -779,6 +959,45 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
         next += static_cast<int>(f.Offsets.size()) - 1;
         const int base = part.Base, tree = f.Pages;
         auto map = [base, tree](int n) { return n == tree ? 2 : base + n; };
+        // Fonts with a glyph drawn for several characters get copies, each with its own text map
+        // (objects after the file's own), and the pages draw the other characters through them.
+        // The writer names a font by its object number ("/F7" for object 7).
+        std::map<std::string, RSecondFonts> secondFonts;  // by the font's resource name
+        std::vector<std::pair<int, std::string>> added;   // the copies and their maps: number, object
+        for (const auto& [own, textMap] : maps) {
+            const auto font = fontOfMap.find(own);
+            if (textMap.Shared.Others.empty() || font == fontOfMap.end()) continue;
+            const std::string name = "F" + std::to_string(font->second);
+            if (f.Bytes.find("/" + name + " " + std::to_string(font->second) + " 0 R") == std::string::npos) continue;
+            size_t copies = 0;
+            for (const auto& [code, others] : textMap.Shared.Others) copies = std::max(copies, others.size());
+            const std::string fontObject = body(font->second);
+            const size_t head = fontObject.find(" obj"), tail = fontObject.rfind("endobj");
+            if (head == std::string::npos || tail == std::string::npos || tail < head) continue;
+            RSecondFonts& second = secondFonts[name];
+            second.Shared = textMap.Shared;
+            for (size_t k = 0; k < copies; ++k) {
+                const int copy = next++, copyMap = next++;
+                second.Names.push_back(name + "s" + std::to_string(k + 1));
+                second.Numbers.push_back(copy);
+                const std::string dict = Renumbered(fontObject.substr(head + 4, tail - head - 4), [&](int n) {
+                    return n == own ? copyMap : map(n);
+                });
+                added.emplace_back(copy, std::to_string(copy) + " 0 obj" + dict + "endobj\n");
+                std::vector<std::pair<int, char32_t>> entries;
+                for (const auto& [code, others] : textMap.Shared.Others)
+                    if (k < others.size()) entries.emplace_back(code, others[k]);
+                const std::string names = TextMapOf(textMap.Meant, entries);
+                added.emplace_back(copyMap, std::to_string(copyMap) + " 0 obj\n<< /Length " +
+                                                std::to_string(names.size()) + " >>\nstream\n" + names +
+                                                "\nendstream\nendobj\n");
+            }
+        }
+        std::map<int, int> pageOfContent;  // a page's content stream: the page's place in the file
+        if (!secondFonts.empty())
+            for (size_t k = 0; k < f.Kids.size(); ++k)
+                if (const int content = NumberAfter(body(f.Kids[k]), "/Contents "))
+                    pageOfContent[content] = static_cast<int>(k);
         offsets.resize(static_cast<size_t>(next), 0);
         for (size_t k = 0; k < f.Kids.size(); ++k) {
             const int page = part.Worker->Pages[k];
@@ -800,34 +1019,44 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
                 continue;
             }
             // The dictionary's references are numbered anew; a stream's bytes are copied, a text
-            // map's mended (MendedTextMap; the writer writes them uncompressed).
+            // map's mended, a page's content drawing through the fonts' copies where it must.
             size_t dictEnd = f.Bytes.find("stream", headEnd);
             dictEnd = dictEnd == std::string::npos || dictEnd >= to ? to : dictEnd;
-            if (dictEnd < to && textMaps.count(own)) {
-                const std::string dict = f.Bytes.substr(headEnd, dictEnd - headEnd);
-                const size_t length = static_cast<size_t>(NumberAfter(dict, "/Length"));
-                const size_t data = dictEnd + 7;  // "stream\n"
-                std::string mended;
-                if (dict.find("/Filter") == std::string::npos && dict.find(" R") == std::string::npos &&
-                    f.Bytes.compare(dictEnd, 7, "stream\n") == 0 && data + length < to &&
-                    f.Bytes.compare(data + length, 10, "\nendstream") == 0) {
-                    const std::string textMap = f.Bytes.substr(data, length);
-                    mended = MendedTextMap(textMap);
-                    std::string drawn =
-                        TextMapOfDrawnCharacters(mended.empty() ? textMap : mended, part.Worker->Subsets, textMaps[own]);
-                    if (drawn.empty()) drawn = TextMapWithIdeographs(mended.empty() ? textMap : mended);
-                    if (!drawn.empty()) mended = std::move(drawn);
-                }
-                if (!mended.empty()) {
+            if (dictEnd < to) {
+                if (const auto textMap = maps.find(own); textMap != maps.end() && !textMap->second.Mended.empty()) {
+                    const std::string& mended = textMap->second.Mended;
                     if (!putText(std::to_string(number) + " 0 obj\n<< /Length " + std::to_string(mended.size()) +
                                  " >>\nstream\n" + mended + "\nendstream\nendobj\n"))
                         return EIO;
                     continue;
                 }
+                if (const auto page = pageOfContent.find(own); page != pageOfContent.end()) {
+                    const std::string content = ContentOfPage(f, own, page->second, secondFonts);
+                    if (!content.empty()) {
+                        if (!putText(std::to_string(number) + " 0 obj\n<<\n/Length " + std::to_string(content.size()) +
+                                     "\n/Filter /FlateDecode\n>>\nstream\n" + content + "\nendstream\nendobj\n"))
+                            return EIO;
+                        continue;
+                    }
+                }
             }
-            if (!putText(std::to_string(number) + " 0" + Renumbered(f.Bytes.substr(headEnd, dictEnd - headEnd), map)))
-                return EIO;
+            std::string dict = Renumbered(f.Bytes.substr(headEnd, dictEnd - headEnd), map);
+            // A page's fonts: the copies beside their font.
+            for (const auto& [name, second] : secondFonts) {
+                const std::string entry = "/" + name + " " + std::to_string(map(std::stoi(name.substr(1)))) + " 0 R";
+                const size_t at = dict.find(entry + "\n");
+                if (at == std::string::npos) continue;
+                std::string copies;
+                for (size_t k = 0; k < second.Names.size(); ++k)
+                    copies += "/" + second.Names[k] + " " + std::to_string(second.Numbers[k]) + " 0 R\n";
+                dict.insert(at + entry.size() + 1, copies);
+            }
+            if (!putText(std::to_string(number) + " 0" + dict)) return EIO;
             if (dictEnd < to && !put(f.Bytes.data() + dictEnd, to - dictEnd)) return EIO;
+        }
+        for (const auto& [number, object] : added) {
+            offsets[static_cast<size_t>(number)] = written;
+            if (!putText(object)) return EIO;
         }
         std::string().swap(f.Bytes);
     }
@@ -933,6 +1162,7 @@ struct TRecordedJob {
                     Error = EIO;
                     continue;
                 }
+                fonts.Page = static_cast<int>(worker.Pages.size());
                 for (const TPageCall& call : page.second.Calls) call(painter, fonts);
                 worker.Pages.push_back(page.first);
                 std::lock_guard<std::mutex> hold(Lock);

@@ -41,12 +41,22 @@ struct RFaceFonts {
     // What the thread drew of each font file (Vcl_FaceFileKey): the glyphs in the order its PDF
     // writer first took them (the order in which the writer numbers a file's glyphs in its subset,
     // after glyph 0), and the characters each glyph was drawn for, with how often.
+    // A face draws some characters with one glyph (〜 and ～, ― and —); the text map names a glyph
+    // once, so the join names the others through a second font: for that it needs each glyph's
+    // characters in the order drawn, page by page (a run of one character on one page, Count times).
+    struct RDrawnRun {
+        int Page;
+        char32_t Char;
+        int Count;
+    };
     struct RSubsetText {
         const void* Face = nullptr;  // a face of the file, whose character map is read
         std::vector<quint32> Order;
         std::unordered_map<quint32, std::map<char32_t, int>> Chars;
+        std::unordered_map<quint32, std::vector<RDrawnRun>> Runs;
     };
     std::map<QString, RSubsetText> Subsets;
+    int Page = 0;  // the page being drawn, counted in the thread's own PDF file
     // Takes a glyph run drawn of Face, with the character of each glyph (may be empty).
     void NoteDrawn(const void* Face, const QList<quint32>& Glyphs, const QList<char32_t>& Chars);
 };

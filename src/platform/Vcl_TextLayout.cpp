@@ -1094,10 +1094,15 @@ void HoldPageGlyphs(TCanvas::Impl& canvas, TFace& face, float size, const TSegme
         copies.clear();
         chars.clear();
         const bool cleared = AddTextGlyphs(face, segment, g, copies, &chars);
-        if (!cleared && !batch.ClearGlyphs.isEmpty() && face.CarriesText(segment.Glyphs[g])) canvas.DrawHeld();
+        // A glyph that carries text (a character beyond the BMP's own glyph too: the text map
+        // names it by the character drawn) comes after the clear copies held before it, or it
+        // reads before their characters.
+        const char32_t named = GlyphChar(face, segment, g);
+        if (!cleared && !batch.ClearGlyphs.isEmpty() && (named || face.CarriesText(segment.Glyphs[g])))
+            canvas.DrawHeld();
         batch.Glyphs.append(segment.Glyphs[g]);
         batch.Positions.append(at);
-        batch.Chars.push_back(GlyphChar(face, segment, g));
+        batch.Chars.push_back(named);
         for (qsizetype c = 0; c < copies.size(); ++c) {
             batch.ClearGlyphs.append(copies[c]);
             batch.ClearPositions.append(at);
@@ -1257,7 +1262,14 @@ void RFaceFonts::NoteDrawn(const void* Face, const QList<quint32>& Glyphs, const
         const quint32 glyph = Glyphs[i];
         auto [at, added] = subset.Chars.try_emplace(glyph);
         if (added && glyph != 0) subset.Order.push_back(glyph);
-        if (i < Chars.size() && Chars[i]) ++at->second[Chars[i]];
+        const char32_t drawn = i < Chars.size() ? Chars[i] : 0;
+        if (drawn) ++at->second[drawn];
+        if (glyph == 0) continue;
+        std::vector<RDrawnRun>& runs = subset.Runs[glyph];
+        if (!runs.empty() && runs.back().Page == Page && runs.back().Char == drawn)
+            ++runs.back().Count;
+        else
+            runs.push_back(RDrawnRun{Page, drawn, 1});
     }
 }
 

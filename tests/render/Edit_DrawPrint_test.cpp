@@ -322,7 +322,8 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
 // drawn in the same place of the style's own face (the IPA face has no bopomofo ㄟ, and read as す).
 // A character beyond the BMP that a fallback face alone draws on the page (🈷, of a CJK face that
 // draws nothing else there) reads as itself too: the writer's map of that font names no
-// character, and the font's name tells whose map it is.
+// character, and the font's name tells whose map it is. Where a face draws two characters with
+// one glyph (〜 and ～, ― and — in the IPA face) and both are on the page, each reads as itself.
 TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
     struct Row {
@@ -331,7 +332,8 @@ TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
         const char* Picture;
     };
     for (const Row& R : {Row{{u"すずめㄟのこ", u"ιㄟ結び"}, "すずめㄟのこιㄟ結び", nullptr},
-                         Row{{u"月🈷の印", u"空🈳き"}, "月🈷の印空🈳き", "astral_fallback"}}) {
+                         Row{{u"月🈷の印", u"空🈳き"}, "月🈷の印空🈳き", "astral_fallback"},
+                         Row{{u"波〜と〜と～", u"線―と—と—"}, "波〜と〜と～線―と—と—", "shared_glyphs"}}) {
         SCOPED_TRACE(R.Read);
         TempFolder Folder("vellumo-fallbacktext-");
         const std::string File = Folder.path + "/text.pdf";
@@ -342,14 +344,16 @@ TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
             ASSERT_TRUE(Job.End());
         }
         if (R.Picture) SavePdfPicture(File, R.Picture);
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"); Dir && R.Picture)
+            std::system(("cp '" + File + "' '" + Dir + "/" + R.Picture + ".pdf'").c_str());
         EXPECT_EQ(PdfText(File), R.Read);
     }
 }
 
 // What the page draws in a way that carries no text of its own still reads in the PDF, in its
 // place: a kana with a combining sound mark (one cluster, shaped to a glyph of its own or to two),
-// quotation marks, and the symbols a colour emoji picture stands for (written again, invisibly,
-// in the line's font).
+// quotation marks, the symbols a colour emoji picture stands for (written again, invisibly, in
+// the line's font), and each of two characters a face draws with one glyph.
 TEST(DrawPrint, PdfTextNamesMarksQuotesAndPictures) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
     struct Case {
@@ -369,6 +373,12 @@ TEST(DrawPrint, PdfTextNamesMarksQuotesAndPictures) {
         {"quotes, horizontal", u"A4印刷", u"前に‘が付く“引用”の’"},
         {"emoji pictures, script", u"台本印刷", u"記号♂♀©®♥‼の行", true},
         {"emoji pictures, horizontal", u"A4印刷", u"記号♂♀©®♥‼の行", true},
+        // Pairs one glyph draws in the Noto faces, each character of a pair on the page.
+        {"one glyph for two characters, reading style", u"読書", u"波〜と〜と～線―と—と—"},
+        {"one glyph for two characters, horizontal", u"カクヨム", u"波〜と〜と～線―と—と—"},
+        // A kana drawn in a form of its own (its character written clearly after the run) and then
+        // a character beyond the BMP in its own glyph: in that order.
+        {"a character beyond the BMP after a kana's own form", u"読書", u"街を𤄃歩した"},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);

@@ -628,7 +628,7 @@ TEST(NovelOutput, TextLayerHoldsEveryCharacterInOrder) {
         // Characters known to be missing from the text layer still: symbols the program draws as
         // colour pictures, and some Latin marks and digits in runs set upright or across.
         const auto StillMissing = [](char32_t C) {
-            return (C >= 0x2190 && C <= 0x2BFF) || C == 0xA9 || C == 0xAE || C == 0x2014 || C == 0x2018 ||
+            return (C >= 0x2190 && C <= 0x2BFF) || C == 0xA9 || C == 0xAE || C == 0x2018 ||
                    (C >= 0x21 && C <= 0x7E && !(C >= U'A' && C <= U'Z') && !(C >= U'a' && C <= U'z'));
         };
         std::u32string Written = Folded(Shown);
