@@ -554,7 +554,7 @@ const RKnownLoss KnownLosses[] = {
 // the IPA faces, fixed and proportional, across and down), a style of that family exports slices
 // of every text of the corpus and the outside inputs, and a line of every character they hold;
 // what pdftotext reads holds the text without its notation in order. A glyph a face shares
-// between characters (戸 and 戶, a radical and its ideograph) must read as the character drawn.
+// between characters (戸 and 戶, a radical and its ideograph, 〜 and ～) must read as the character drawn.
 // The seed (VELLUMO_WALK_SEED in scripts/soak; a fixed one here) picks the slices and the style
 // of each family.
 TEST(NovelOutput, TextLayerHoldsEveryCharacterInOrder) {
