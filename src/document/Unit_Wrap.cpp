@@ -668,11 +668,7 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
             if (!P.Hidden.At(DrawnTo)) {
                 RSmallCharInfoForCharSize Info;
                 int32_t Size = GetCharDrawSize(P, DrawnTo, static_cast<int32_t>(DrawnX), Info);
-                if (Info.Kind == sckWarichu) {
-                    RSmallCharInfoForCharSize First = Info;
-                    First.No = 1;
-                    Size = WarichuCellStarts(Info, Members) ? GetSmallCharDrawSize(P, DrawnTo, First) : 0;
-                }
+                if (Info.Kind == sckWarichu) Size = WarichuCellStarts(Info, Members) ? WarichuCellSize(P, DrawnTo, Info) : 0;
                 // A group's later members take no length of their own along the line.
                 if (!IsRunKind(Info.Kind) || Info.No <= 1) DrawnX += Size + (DrawnChars >= 1 ? O.CharSpace : 0);
                 ++DrawnChars;
@@ -718,9 +714,7 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
                             // from where it began (one column each would run the note past the
                             // line's end).
                             if (Warichu.Count == 1) NoteCol = Col, NotePixels = 0;
-                            RSmallCharInfoForCharSize First = Info;
-                            First.No = 1;
-                            NotePixels += GetSmallCharDrawSize(P, Idx, First);
+                            NotePixels += WarichuCellSize(P, Idx, Info);
                             Col = NoteCol + std::max<int32_t>(1, static_cast<int32_t>((NotePixels + ColumnPitch - 1) / ColumnPitch));
                         } else {
                             Col += 1;
@@ -960,11 +954,7 @@ int32_t TWrap::GetProportionalLineLength(const RParagraph& P, int32_t Start, int
         int32_t Size = GetCharDrawSize(P, Idx, Run, Info);
         // A two-line note goes on in two half-lines of its own on the next line: the part a line
         // holds takes a cell for every second member from its own first.
-        if (Info.Kind == sckWarichu) {
-            RSmallCharInfoForCharSize First = Info;
-            First.No = 1;
-            Size = WarichuCellStarts(Info, Warichu) ? GetSmallCharDrawSize(P, Idx, First) : 0;
-        }
+        if (Info.Kind == sckWarichu) Size = WarichuCellStarts(Info, Warichu) ? WarichuCellSize(P, Idx, Info) : 0;
         // The line's first character is placed even when it is wider than the line.
         if (Placed && Pos + Size > Width) return FinishTail(S, Start, Idx - 1, P.Hidden) + 1 - Start;
         Placed = true;
@@ -1048,6 +1038,29 @@ int32_t TWrap::GetSmallCharDrawSize(const RParagraph& P, int32_t Index, const RS
     }
 }
 
+int32_t TWrap::FontScaleAt(const RParagraph& P, int32_t Index) const {
+    for (const RVlMarkupInfo& R : P.Runs)
+        if (R.FontScale != 0 && R.TargetStartElement <= Index && Index <= R.TargetEndElement) return R.FontScale;
+    for (const RAozoraMarkupInfo& N : P.Notes)
+        if (N.FontScale != 0 && N.Kind >= akHeading3 && N.Kind <= akSmallFontScale && N.TargetStartElement <= Index &&
+            Index <= N.TargetEndElement)
+            return N.FontScale;
+    return P.FontScaleInParagraph;
+}
+
+int32_t TWrap::WarichuCellSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info) {
+    const RWrapOption& O = WrapOption;
+    RSmallCharInfoForCharSize First = Info;
+    First.No = 1;
+    const int32_t Size = GetSmallCharDrawSize(P, Index, First);
+    // A note in larger or smaller text is drawn at that text's scale (a proportional font's cells
+    // take it, a fixed-pitch font's keep their half-width column): counted unscaled, a note in
+    // large text held more than its drawn cells fit and its end ran off the line, and off the page.
+    const int32_t Scale = O.FixedPitch ? 0 : FontScaleAt(P, Index);
+    const float Ratio = Scale != 0 ? O.FontSizeRatios.GetFontSizeRatio(Scale) : 0;
+    return Ratio > 0 ? TruncPixels(Size * static_cast<double>(Ratio)) : Size;
+}
+
 int32_t TWrap::GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, RSmallCharInfoForCharSize& Info) {
     const RWrapOption& O = WrapOption;
     const RMarkupStatus& M = O.MarkupStatus;
@@ -1072,21 +1085,7 @@ int32_t TWrap::GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, 
             Final = Small = true;
         }
     }
-    // The font scale: an own-tag run, else a heading or size note, else the paragraph's.
-    int32_t Scale = 0;
-    for (const RVlMarkupInfo& R : P.Runs)
-        if (R.FontScale != 0 && R.TargetStartElement <= Index && Index <= R.TargetEndElement) {
-            Scale = R.FontScale;
-            break;
-        }
-    if (Scale == 0)
-        for (const RAozoraMarkupInfo& N : P.Notes)
-            if (N.FontScale != 0 && N.Kind >= akHeading3 && N.Kind <= akSmallFontScale &&
-                N.TargetStartElement <= Index && Index <= N.TargetEndElement) {
-                Scale = N.FontScale;
-                break;
-            }
-    if (Scale == 0) Scale = P.FontScaleInParagraph;
+    const int32_t Scale = FontScaleAt(P, Index);
     const float Ratio = Scale != 0 ? O.FontSizeRatios.GetFontSizeRatio(Scale) : 0;
 
     if (!Final && Scale == 0 && Measure != nullptr) {

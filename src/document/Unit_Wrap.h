@@ -212,6 +212,11 @@ private:
     int32_t GetProportionalLineLength(const RParagraph& P, int32_t Start, int32_t Width);
     int32_t GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, RSmallCharInfoForCharSize& Info);
     int32_t GetSmallCharDrawSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info);
+    // The length along the line of a cell of a two-line note whose member Index opens it.
+    int32_t WarichuCellSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info);
+    // The font scale of element Index: an own-tag run's, else a heading's or size note's, else
+    // the paragraph's (0: none).
+    int32_t FontScaleAt(const RParagraph& P, int32_t Index) const;
     int32_t MeasureText(const String& Text, int32_t FontHeight);
     RSmallCharInfoForCharSize SmallCharInfo(const RParagraph& P, int32_t Index) const;
     // The break of a line that begins at Start after element Tail, with the rules applied and at

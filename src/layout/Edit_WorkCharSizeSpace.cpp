@@ -162,6 +162,11 @@ RDim TViewCharSizeSpaceTable::GetViewCharSize(int32_t X, const RViewChar& C) con
         W = St.Contains(csEmoji) && FMeasure ? FMeasure->EmojiDrawSize(C.OneChar, H, O.Vertical)
                                              : Advance(C.OneChar, H, O.Vertical);
     }
+    // A two-line note's members stand in square cells of the note's size (scaled with the text
+    // around it), as the line breaker counts them: a narrow letter measured at its own advance
+    // stood over its neighbour, and a bracket sized as a punctuation pair of the body set the
+    // members after it a body cell apart, past the line's end.
+    if (Kind == sckWarichu) return Swap(H, H);
     if ((Kind == sckKaeri || Kind == sckOkuri) && O.KanbunFontSizeRatio > O.CharSpaceRatio &&
         (!C.KaeriStr.empty() || !C.OkuriStr.empty()))
         W += C.GetKanbunSpaceCharWidth(O.Vertical, H, O.KanbunFontSizeRatio);

@@ -427,6 +427,63 @@ TEST(DrawPrint, ALongReadingAtTheHeadOrFootOfALineIsPrintedWhole) {
     }
 }
 
+// A two-line note is set on paper in the cells the printer's line breaker counted for it, or its
+// end and the text after it ran off the page, lost from the PDF (「読書」, a proportional face):
+// - in large text, where the note is drawn at the text's scale: the line after the note's first
+//   part held far more of it than its drawn cells fit;
+// - with brackets in it: a bracket took the size of a punctuation pair of the body, and set the
+//   members after it, and the text after the note, a body cell apart from each other.
+// Every kana of the text (its readings aside) reads back in order, vertical and horizontal.
+TEST(DrawPrint, TwoLineNoteIsPrintedWhole) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    struct Case {
+        const char* What;
+        std::vector<String> Lines;
+        String Read;  // what reads back, without the readings
+    };
+    const String Note =
+        u"文字盤の周囲は英蘭土（イングランド）近衛竜騎兵聯隊の四王標である。ヘンリー五世、ヘンリー六世、"
+        u"ヘンリー八世　女王エリザベスの袖章で細彫りがされ把手には the Right Hon'ble. JOHN Lord CHURCHIL "
+        u"の胸像が彫られてある";
+    const String Large = u"「なるほど、これはヴィクトリア朝に流行《はや》った羅針儀式《マリナース・コムパス》（［＃割り注］" +
+                         Note + u"［＃割り注終わり］）ですね」と云ったけれども、それがどことはなしに、失望したような空洞な響を伝えるのだった。";
+    // The bracketed note at every place of a line's second half.
+    const String Bracketed = u"思います。［＃割り注］（ネパールが文殊菩薩によって開かれた後の事だと思われます。）［＃割り注終わり］割り注の後ろに文字";
+    std::vector<String> Places;
+    String PlacesRead;
+    for (int32_t N = 10; N <= 40; N += 3) {
+        Places.push_back(String(static_cast<size_t>(N), u'ア') + Bracketed);
+        PlacesRead += String(static_cast<size_t>(N), u'ア') + u"思います。（ネパールが文殊菩薩によって開かれた後の事だと思われます。）割り注の後ろに文字";
+    }
+    const Case Cases[] = {
+        {"a note going on over a line in large text",
+         {u"［＃ここから２段階大きな文字］", Large, u"［＃ここで大きな文字終わり］"},
+         Note},
+        {"a note with brackets", Places, PlacesRead},
+    };
+    for (const Case& C : Cases)
+        for (bool V : {true, false}) {
+            SCOPED_TRACE(std::string(C.What) + (V ? ", vertical" : ", horizontal"));
+            TempFolder Folder("vellumo-warichu-");
+            const std::string File = Folder.path + "/note.pdf";
+            RenderTestWindow T(u"読書", C.Lines, TRect{0, 0, 1200, 900}, [V](RWorkStyle& S) {
+                S.Vertical = V;
+                S.AozoraMarkupEnable = true;
+            });
+            {
+                PdfPrintJob Job(T, File, 0, 0);
+                Job.Print(0, 0);
+                ASSERT_TRUE(Job.End());
+            }
+            if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+                std::system(("cp '" + File + "' '" + Dir + "/warichu-" + std::to_string(&C - Cases) + (V ? "v" : "h") +
+                             ".pdf'")
+                                .c_str());
+            const std::string Read = PdfText(File);
+            EXPECT_NE(KanaOf(Utf8ToString(Read)).find(KanaOf(C.Read)), std::u16string::npos) << Read;
+        }
+}
+
 // A table page's first column has its ruby beyond the partition's text, where any page's first
 // line has it: printed in a vertical script style, every paragraph's reading is there, those over
 // a page's first column among them.
