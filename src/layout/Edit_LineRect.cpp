@@ -534,7 +534,13 @@ void RefreshLineCharRects(TWinBase* Win, TWork* Work, TPain Pain, int32_t LineNo
             if (!VC.Status.Contains(csMadomidashi)) break;
             HeadingLast = I;
         }
-        if (HeadingLast > 0 && AlongEnd(LR.CharRects[static_cast<size_t>(HeadingLast)], V) > SecondStart) HeadingLast = 0;
+        // The last character's cell holds the gap after the heading, which the second line's
+        // indent may end a few dots short of: a second line that begins before the middle of
+        // that cell stands under the heading.
+        if (HeadingLast > 0) {
+            const TRect& Last = LR.CharRects[static_cast<size_t>(HeadingLast)];
+            if (SecondStart < (AlongStart(Last, V) + AlongEnd(Last, V)) / 2) HeadingLast = 0;
+        }
         for (int32_t I = 1; I <= HeadingLast; ++I) {
             const RViewChar VC = View.GetViewChar(Pain, LineNo, I);
             if (!VC.Enable()) continue;
