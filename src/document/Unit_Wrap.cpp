@@ -282,6 +282,12 @@ int32_t TWrap::LineColumns(int32_t FixedPitchHankakuLength) const {
     return FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength;
 }
 
+bool TWrap::WindowHeadingBeside(int32_t HeadingColumns, int32_t IndentHankakuLength) const {
+    const int32_t Line = LineColumns();
+    return Line <= 0 ||
+           Line - IndentHankakuLength - HeadingColumns - WrapOption.MadomidashiHankakuLength >= FewestTextColumns;
+}
+
 int32_t TWrap::JizumeColumns(int32_t JizumeHankakuLength, int32_t IndentHankakuLength,
                              int32_t FixedPitchHankakuLength) const {
     const int32_t Line = LineColumns(FixedPitchHankakuLength);
@@ -545,13 +551,14 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
     if (MostColumns * Len <= Width - IndentHankakuLength) return AInteger{Len};
     RParagraph P(S, HiddenElements);
     const RMarkupStatus& M = O.MarkupStatus;
+    int32_t HeadingColumns = 0;  // the window heading's
     // Markup is read once per paragraph; own tags only when the quick test finds a tag that can
     // change widths.
     if (Len >= 11 && M.VlMarkupEnable && VlMarkupMayAffectRows(S)) {
         const RVlMarkupParagraphInfo Paragraph = GetVlMarkupParagraphInfo(S);
         if (Paragraph.Enable && Paragraph.Indent.Madomidashi.Enable) {
             P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
-            if (Jizume) P.HeadingColumns = Paragraph.Indent.Madomidashi.MadomidashiTargetHankakuLength;
+            HeadingColumns = Paragraph.Indent.Madomidashi.MadomidashiTargetHankakuLength;
         }
         P.Runs = GetVlMarkupInfos(S, HiddenElements);
     }
@@ -561,10 +568,15 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
             const RMadomidashi Heading = GetAozoraWindowHeading(S, P.Notes, HiddenElements);
             if (Heading.Enable) {
                 P.HeadingEnd = Heading.MadomidashiTargetEndElement;
-                if (Jizume) P.HeadingColumns = Heading.MadomidashiTargetHankakuLength;
+                HeadingColumns = Heading.MadomidashiTargetHankakuLength;
             }
         }
     }
+    if (Jizume) P.HeadingColumns = HeadingColumns;
+    // The second line stands beside the heading where its indent holds the heading: one that
+    // leaves its line too few columns beside it (WindowHeadingBeside) stands on its own line, and
+    // the second line takes neither its place nor the gap after it.
+    const bool Beside = Jizume || SecondIndentHankakuLength >= IndentHankakuLength + HeadingColumns;
     const bool AutoRows = O.VerticalRowAuto && O.Vertical;
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || AutoRows;
     const int32_t NamePad =
@@ -593,7 +605,7 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
             W = Width;
         else
             W = Width - (Line == 0 ? TopIndentHankakuLength : Line == 1 ? SecondIndentHankakuLength : IndentHankakuLength);
-        if (P.HeadingEnd > 0 && Line <= 1) {
+        if (P.HeadingEnd > 0 && (Line == 0 || (Line == 1 && Beside))) {
             W -= O.MadomidashiHankakuLength;
             if (Line == 1) W -= P.HeadingColumns;
         }

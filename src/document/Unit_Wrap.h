@@ -131,6 +131,12 @@ public:
     // length, or a fixed-pitch font at the pane's width or at FixedPitchHankakuLength when
     // positive), indents included; 0 where it is measured in pixels or not broken.
     int32_t LineColumns(int32_t FixedPitchHankakuLength = 0) const;
+    // Whether a window heading of HeadingColumns stands beside the paragraph's second line after an
+    // indent of IndentHankakuLength: on a line counted in columns only where that line keeps
+    // FewestTextColumns after the heading and the gap after it. A heading that leaves fewer stands
+    // on its own line and the second line takes the paragraph's indent (hung after it, the second
+    // line had no columns left and the breaker no place to break).
+    bool WindowHeadingBeside(int32_t HeadingColumns, int32_t IndentHankakuLength) const;
     // The half-width columns a block set to JizumeHankakuLength characters (in half-width columns)
     // takes after an indent of IndentHankakuLength: the count, but never more than the columns the
     // indent leaves on a line counted in columns (at least 2).

@@ -278,6 +278,13 @@ RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t St
             I.TopIndentHankakuLength = std::min(I.TopIndentHankakuLength, Deepest);
             I.IndentHankakuLength = std::min(I.IndentHankakuLength, std::max(Deepest - Blanks, 0));
         }
+        // A window heading that leaves its line too few columns beside it stands on its own line:
+        // its second line is indented as the paragraph's others are (hung after it, the second
+        // line ran off the grid unbroken).
+        if (const TWrap* W = Work.TWorkAnalyzePane::Wrap;
+            I.Madomidashi.Enable && W &&
+            !W->WindowHeadingBeside(I.Madomidashi.MadomidashiTargetHankakuLength, I.IndentHankakuLength + Blanks))
+            I.Madomidashi.Enable = false;
         R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
         // A window heading's second line begins after the indent and the heading, as its size
         // (SecondSize) places it.

@@ -517,15 +517,33 @@ void RefreshLineCharRects(TWinBase* Win, TWork* Work, TPain Pain, int32_t LineNo
     // between the paragraph's first two lines. A paragraph of one line has no second line to
     // share: its heading stays on its own line, never over the next paragraph's text. Only the
     // first line holds the heading: a later line that begins with characters marked alike moves
-    // nothing over the line after it.
-    if (LR.StringNo >= 0 && Work->Analyze->StringInfoList()->IsMadomidashi(LR.StringNo) &&
-        Work->Analyze->LineInfoList()->LineCountOfString(LR.StringNo) >= 2 &&
-        Work->Analyze->LineInfoList()->LineNoInString(LineNo) == 0) {
+    // nothing over the line after it. A heading too wide for a second line beside it (its indent
+    // left where the heading is) stays on its own line too, over none of that line's characters,
+    // and so does one on its block's last line, whose second line begins the next block (off the
+    // page's text area otherwise).
+    const TLineInfoList& Lines = *Work->Analyze->LineInfoList();
+    if (LR.StringNo >= 0 && !LR.IsEndLineNoInBlock && Work->Analyze->StringInfoList()->IsMadomidashi(LR.StringNo) &&
+        Lines.LineCountOfString(LR.StringNo) >= 2 && Lines.LineNoInString(LineNo) == 0) {
         const int32_t Offset = Work->Now.LineHeight / 2;
+        // Where the second line's text begins along this line.
+        const int32_t SecondStart = AlongStart(LR.LineTextRect, V) - Lines.IndentSize(LineNo) + Lines.IndentSize(LineNo + 1);
+        int32_t HeadingLast = 0;
         for (int32_t I = 1; I <= N; ++I) {
             const RViewChar VC = View.GetViewChar(Pain, LineNo, I);
             if (!VC.Enable()) continue;
             if (!VC.Status.Contains(csMadomidashi)) break;
+            HeadingLast = I;
+        }
+        // The last character's cell holds the gap after the heading, which the second line's
+        // indent may end a few dots short of: a second line that begins before the middle of
+        // that cell stands under the heading.
+        if (HeadingLast > 0) {
+            const TRect& Last = LR.CharRects[static_cast<size_t>(HeadingLast)];
+            if (SecondStart < (AlongStart(Last, V) + AlongEnd(Last, V)) / 2) HeadingLast = 0;
+        }
+        for (int32_t I = 1; I <= HeadingLast; ++I) {
+            const RViewChar VC = View.GetViewChar(Pain, LineNo, I);
+            if (!VC.Enable()) continue;
             for (ARect* Rects : {&LR.CharRects, &LR.CharLineHeightRects}) {
                 TRect& R = (*Rects)[static_cast<size_t>(I)];
                 if (V) {

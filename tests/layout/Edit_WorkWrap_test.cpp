@@ -285,6 +285,90 @@ TEST(Indents, RaisedAndCountedBlocksStayOnTheGrid) {
     }
 }
 
+// Window headings as wide as a short manuscript line leaves them (ten characters on the eleven of
+// 「ペン習字」, one after an indent on 「原稿用紙印刷」) and one that leaves room: the paragraph is
+// broken on the grid, every character stands inside its line, a heading over none of the
+// characters of the line after it, and the narrow one between its first two lines (a heading with no room beside it hung the second line after
+// itself: the line had no columns left, and the whole paragraph ran unbroken off the page).
+TEST(Indents, WideWindowHeadingsStayOnTheGrid) {
+    const String Body = Repeat(u"閃々と電光が輝き渡り迅雷轟々と耳を劈くばかり。", 3);
+    const std::vector<String> Text = {
+        u"［＃窓中見出し］窓見出し［＃窓中見出し終わり］" + Body,
+        u"［＃窓小見出し］二万五千六百尺［＃「尺」に「〔呎〕」の注記］の雪峰［＃窓小見出し終わり］　" + Body,
+        u"［＃窓大見出し］○○○窓大見出し○○［＃窓大見出し終わり］" + Body,
+        u"［＃ここから１２字下げ］",
+        u"［＃窓中見出し］窓中見出し［＃窓中見出し終わり］" + Body,
+        u"［＃ここで字下げ終わり］",
+    };
+    for (const char16_t* Style : {u"ペン習字", u"原稿用紙印刷"}) {
+        LayoutTestWindow W(Style, Text);
+        TWork& Work = W.Work();
+        SCOPED_TRACE(StringToUtf8(Style));
+        ASSERT_TRUE(Work.Now.FixedPitch);
+        const bool V = Work.WorkStyle.Vertical;
+        const int32_t Columns = Work.Wrap->ActiveWrap()->LineColumns();
+        ASSERT_GT(Columns, 0);
+        const TLineInfoList& Lines = *Work.Analyze->LineInfoList();
+        for (const int32_t StringNo : {0, 1, 2, 4}) {
+            SCOPED_TRACE(StringNo);
+            ASSERT_TRUE(Work.Analyze->StringInfoList()->IsMadomidashi(StringNo));
+            EXPECT_GE(Lines.LineCountOfString(StringNo), 3);
+        }
+        std::vector<RLineRects> Laid;
+        for (int32_t L = 0; L < Work.Analyze->LineCount(); ++L) {
+            // A closing mark may hang past the line's end.
+            const String Shown = Work.Analyze->ViewLineText(L);
+            const bool Hangs = !Shown.empty() && Work.WorkStyle.WrapHangStr.find(Shown.back()) != String::npos;
+            EXPECT_LE(Lines.IndentHankakuLength(L) + Work.Analyze->ViewLineHankakuLength(L), Columns + (Hangs ? 2 : 0)) << L;
+            Laid.push_back(W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L));
+            const RLineRects& R = Laid.back();
+            if (!R.Enable) continue;  // past the first page
+            for (int32_t I = 1; I <= R.CharLength - (Hangs ? 1 : 0); ++I)
+                EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+        }
+        // The narrow heading still stands between its paragraph's first two lines.
+        const RLineRects& N = Laid[0];
+        ASSERT_TRUE(N.Enable);
+        EXPECT_TRUE(V ? N.CharRects[1].Left < N.LineRect.Left : N.CharRects[1].Bottom > N.LineRect.Bottom);
+        // No heading character over a character of the line after it.
+        for (size_t L = 0; L + 1 < Laid.size(); ++L) {
+            if (!Laid[L].Enable || !Laid[L + 1].Enable) continue;
+            for (int32_t I = 1; I <= Laid[L].CharLength; ++I) {
+                if (!Work.View->GetViewChar(pnBody, static_cast<int32_t>(L), I).Status.Contains(csMadomidashi)) continue;
+                for (int32_t K = 1; K <= Laid[L + 1].CharLength; ++K)
+                    EXPECT_FALSE(IsRectOverlap(Laid[L].CharRects[I], Laid[L + 1].CharRects[K]))
+                        << "heading character " << I << " of line " << L << " over character " << K;
+            }
+        }
+    }
+}
+
+// A window heading on a page's last line, whose second line begins the next page: it stays across
+// within its line's block (moved half a line over, it stood in the page's margin).
+TEST(Indents, WindowHeadingOnAPagesLastLineStaysOnThePage) {
+    LayoutTestWindow Probe(u"原稿用紙印刷");
+    const int32_t PerPage = Probe.Now().LineCountInPartition;
+    ASSERT_GT(PerPage, 1);
+    std::vector<String> Text(static_cast<size_t>(PerPage - 1), u"本文");
+    Text.push_back(u"［＃窓中見出し］窓見出し［＃窓中見出し終わり］" + Repeat(u"あ", 60));
+    LayoutTestWindow W(u"原稿用紙印刷", Text);
+    TWork& Work = W.Work();
+    const bool V = Work.WorkStyle.Vertical;
+    const int32_t Line = PerPage - 1;
+    ASSERT_EQ(Work.Analyze->LineInfoList()->StringNoToLineNo(PerPage - 1), Line);
+    const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, Line);
+    ASSERT_TRUE(R.Enable);
+    ASSERT_TRUE(R.IsEndLineNoInBlock);
+    int32_t Heading = 0;
+    for (int32_t I = 1; I <= R.CharLength; ++I) {
+        if (!Work.View->GetViewChar(pnBody, Line, I).Status.Contains(csMadomidashi)) continue;
+        ++Heading;
+        const TRect& C = R.CharRects[I];
+EXPECT_TRUE(V ? C.Left >= R.LineRect.Left : C.Bottom <= R.LineRect.Bottom) << I;
+    }
+    EXPECT_EQ(Heading, 4);
+}
+
 // A window heading hangs the paragraph's second line after the heading's own characters, which
 // follow the paragraph tag: measured on them in a proportional font, not on the tag's markup.
 TEST(Indents, WindowHeadingMeasuredOnItsOwnCharacters) {
@@ -435,3 +519,4 @@ TEST(Indents, NumberedHeadingOnScreenAndPrinter) {
 }
 
 }  // namespace
+

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,7 @@ String Normalised(String S) {
 struct RDrawn {
     std::map<std::pair<int32_t, int32_t>, String> Body, Readings;
     std::vector<std::string> Faults;
+    std::set<int32_t> HeadingCut;  // lines left for the next screen for their heading
     String JoinedBody() const {
         String S;
         for (const auto& [Key, Text] : Body) S += Text;
@@ -228,6 +230,18 @@ void CollectLine(TWork& Work, const RLineRects& L, RDrawn& D, std::vector<RDrawn
     if (V ? L.LineRect.Left < L.BlockTextRect.Left || L.LineRect.Right > L.BlockTextRect.Right
           : L.LineRect.Top < L.BlockTextRect.Top || L.LineRect.Bottom > L.BlockTextRect.Bottom)
         return;
+    // So is a line whose window heading stands half a line over into the next line's slot where
+    // the edge cuts that slot: the heading is cut with it, and stands whole on the next screen.
+    TEditWorkView& View = *Work.View;
+    if (!Work.Now.PaperVisible)
+        for (int32_t I = 1; I <= L.CharLength && I < static_cast<int32_t>(L.CharRects.size()); ++I) {
+            const TRect& R = L.CharRects[static_cast<size_t>(I)];
+            if (View.GetViewChar(L.Pain, L.PainLineNo, I).Status.Contains(csMadomidashi) &&
+                (V ? R.Left < L.BlockTextRect.Left : R.Bottom > L.BlockTextRect.Bottom)) {
+                D.HeadingCut.insert(L.PainLineNo);
+                return;
+            }
+        }
     String& Text = D.Body[Key];
     const int32_t Font = Work.Now.FontHeight;
     // A hanging mark may stand a character past the text's end.
@@ -235,7 +249,6 @@ void CollectLine(TWork& Work, const RLineRects& L, RDrawn& D, std::vector<RDrawn
     SetAlong(Box, V, AlongStart(Box, V) - 2, AlongEnd(Box, V) + Font + 2);
     (V ? Box.Left : Box.Top) -= 2;
     (V ? Box.Right : Box.Bottom) += 2;
-    TEditWorkView& View = *Work.View;
     for (int32_t I = 1; I <= L.CharLength && I < static_cast<int32_t>(L.CharRects.size()); ++I) {
         const RViewChar VC = View.GetViewChar(L.Pain, L.PainLineNo, I);
         if (!VC.Enable() || std::all_of(VC.OneChar.begin(), VC.OneChar.end(), IsBlank)) continue;
@@ -294,11 +307,20 @@ void CollectScreen(TWin& Win, TWork& Work, RDrawn& D) {
 RDrawn DrawnOnScreen(TWin& Win, TWork& Work) {
     RDrawn D;
     const int32_t Lines = Work.Analyze->LineInfoList()->Count();
+    int32_t Again = -1;  // a line brought back with the line after it
     for (int32_t Line = 0; Line < Lines;) {
+        if (Line == Again && Line + 1 < Lines) LineTargetByColPosition(&Win, &Work, Line + 1, 0);
         LineTargetByColPosition(&Win, &Work, Line, 0);
         Win.RefreshView(&Work, true, false, false, false, false);
         const size_t Before = D.Body.size();
         CollectScreen(Win, Work, D);
+        // A line left for its window heading, at the screen's edge: brought back with the line
+        // after it, the heading stands whole.
+        if (D.HeadingCut.count(Line) && !D.Body.count({Work.Analyze->LineInfoList()->LineNoToStringNo(Line), Line}) &&
+            Again != Line) {
+            Again = Line;
+            continue;
+        }
         int32_t Next = Line + 1;
         for (const auto& [Key, Text] : D.Body) Next = std::max(Next, Key.second + 1);
         if (D.Body.size() == Before && Next <= Line + 1) {
@@ -392,21 +414,6 @@ const ROpenFault OpenFaults[] = {
      "characters missing in the PDF (「アフレコ台本印刷（インデントなし）」: ミ×2, of the readings 《セルミク・シュアー》)",
      "open fault, not traced yet (the readings over a table page's first column print now: tests/render "
      "DrawPrint.RubyOfATablePagesFirstColumnIsPrinted)"},
-    {"test_mado.txt", "manuscript", ECheck::ScreenBox,
-     "window headings stand outside their box on screen: in 「ペン習字」 the text after one "
-     "(［＃窓小見出し］…［＃窓小見出し終わり］　であって…) runs on past the grid's foot and off the page without wrapping; "
-     "in 「原稿用紙プレビュー付き」 the heading ［＃窓大見出し］○○○窓大見出し○○ itself",
-     "open fault, not traced yet (layout faults: 原稿用紙印刷 and 原稿用紙印刷横書き place them; the PDF of "
-     "「原稿用紙プレビュー付き」 holds the heading)"},
-    {"test_mado.txt", "pen practice", ECheck::ScreenRuby, "the readings of the text run off the page in 「ペン習字」",
-     "the same as above"},
-    {"test_mado.txt", "pen practice", ECheck::Pdf, "the paper loses the same text and readings", "the same as above"},
-    {"test_chuki.txt", "pen practice", ECheck::ScreenBox,
-     "in 「ペン習字」 the lines of the ［＃ここから地から２字上げ］［＃ここから１８字詰め］［＃ここから罫囲み］ blocks stand "
-     "past the grid's foot",
-     "open fault, not traced yet (a layout fault)"},
-    {"test_chuki.txt", "pen practice", ECheck::Pdf, "the paper loses the same lines and the text after them",
-     "the same as above"},
 };
 
 bool OfKind(const std::string& Style, const std::string& Kind) {
