@@ -388,10 +388,6 @@ struct ROpenFault {
 };
 
 const ROpenFault OpenFaults[] = {
-    {"aozora2html_test_cases.txt", "script", ECheck::Pdf,
-     "characters missing in the PDF (「アフレコ台本印刷（インデントなし）」: ミ×2, of the readings 《セルミク・シュアー》)",
-     "open fault, not traced yet (the readings over a table page's first column print now: tests/render "
-     "DrawPrint.RubyOfATablePagesFirstColumnIsPrinted)"},
     {"test_mado.txt", "manuscript", ECheck::ScreenBox,
      "window headings stand outside their box on screen: in 「ペン習字」 the text after one "
      "(［＃窓小見出し］…［＃窓小見出し終わり］　であって…) runs on past the grid's foot and off the page without wrapping; "
