@@ -564,9 +564,12 @@ int32_t TEditWorkCellRect::RowNoColNoLineNoInCellToLineNo(int32_t RowNo, int32_t
 
 int32_t TEditWorkCellRect::GetMaxScroll() const {
     if (FRowsRectsBase.empty()) return 0;
+    // The last row's last line can reach the view's start, as a plain pane's last line can: a
+    // last row wider than the view (a text without slash lines is one row) is read to its end.
     const RRowRects& Last = FRowsRectsBase.back();
-    const int32_t Extent = Last.TotalSizeOfEnd - Last.TotalSizeOfStart;
-    return Last.TotalSizeOfEnd - Extent - FWork->Now.HalfRowSpace;
+    const TCellInfoList* Cells = CellsOf(FWork);
+    const int32_t Lines = Cells ? std::max(1, Cells->RowLineCount(Last.RowNo)) : 1;
+    return Last.TotalSizeOfStart - FWork->Now.HalfRowSpace + (Lines - 1) * FWork->Now.LineHeight;
 }
 
 bool TEditWorkCellRect::LineRangeOfRowsBetween(int32_t From, int32_t To, int32_t& FirstLineNo,

@@ -48,7 +48,7 @@ public:
     int32_t DistanceToNearLineNo(int32_t Distance) const;
     // The view line of a line of a cell.
     int32_t RowNoColNoLineNoInCellToLineNo(int32_t RowNo, int32_t ColNo, int32_t LineNoInRow) const;
-    // The largest line scroll in table mode.
+    // The largest line scroll in table mode: the last row's last line at the view's start.
     int32_t GetMaxScroll() const;
     // The first and last view line of the rows that reach into [From, To), distances from the
     // table start on the screen's metrics, a joined cell that reaches there from an earlier row

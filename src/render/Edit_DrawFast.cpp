@@ -58,6 +58,8 @@
 //   (EditDeadlineSeparatorShown) and then costs nothing.
 // - A line cut by the partition's edge across the lines runs on into the margin there: a line
 //   scroll draws the margins at both ends of its axis anew (DrawMarginsBeside).
+// - A table's row numbers stay at the view's start while their row's start is scrolled past it: a
+//   line scroll draws the partitions' number columns anew.
 // - A character scroll under a manuscript grid repaints in full: the squares keep their places
 //   along the lines while the text moves.
 // - The continuous view's page numbers are redrawn after a scroll with the page under them
@@ -459,6 +461,16 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
     // The ink of a line that left the view may still stand inside the edge it left by; a full
     // repaint no longer draws that line.
     DrawWorkRectByBitmap(WorkPain, Leaving, true);
+    if (S.CellEnable) {
+        // A row whose start left the view keeps its number at the view's start: the numbers do
+        // not move with the rows.
+        std::vector<TRect> Numbers;
+        for (const RPaperRects& Paper : Rect.WorksRects[WorkPain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& P : Page.PartitionsRects)
+                    if (P.Enable && IsRectNotEmpty(P.PartitionLineNoRect)) Numbers.push_back(P.PartitionLineNoRect);
+        for (const TRect& R : Numbers) DrawWorkRectByBitmap(WorkPain, ClipRectToRect(R, PR), true);
+    }
     DrawMarginsBeside(WorkPain, PR, true);
     DrawUnshiftedBarStrips(WorkPain, true);
     DrawShiftedCaretPlaces(WorkPain, S.Vertical ? V : 0, S.Vertical ? 0 : V);

@@ -272,7 +272,8 @@ TEST(CellRect, RowsAlongTheLineAxisCellsAcrossAndDistances) {
             EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(R * Extent + N.HalfRowSpace + N.LineHeight / 2),
                       Cells(Work).GetCellStartLineNo(R, 0));
         }
-        EXPECT_EQ(Work.CellRect->GetMaxScroll(), 4 * Extent - N.HalfRowSpace);
+        // The last row's last line (its third) can reach the view's start.
+        EXPECT_EQ(Work.CellRect->GetMaxScroll(), 4 * Extent - N.HalfRowSpace + 2 * N.LineHeight);
         EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(-5), 0);
         EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(5 * Extent + 1000), Work.Analyze->LineCount() - 1);
         EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(9, 0, 0), -1);

@@ -861,6 +861,41 @@ TEST(CaretInView, TableCells) {
     }
 }
 
+// A text without slash lines is one row, far wider than the view: the caret's line at its end
+// (Ctrl+End) comes into view and is laid out there, as it does after a page step from the start.
+TEST(CaretInView, TableOfOneRowWiderThanTheView) {
+    LayoutTestWindow W(u"アフレコ台本", Lines(300, u"台詞の行です。"));
+    TWork& Work = W.Work();
+    ASSERT_TRUE(Work.WorkStyle.CellEnable);
+    ASSERT_FALSE(W.Now().PaperVisible);
+    ASSERT_EQ(Work.CellRect->RowCount(), 1);
+    const int32_t Last = Work.StartEnd->EditEndLineNo();
+    const int32_t D = Work.CellRect->GetDistanceOfLineNo(Last);
+    ASSERT_GT(D, 3 * W.Now().PartitionHeight);
+    for (const bool BigJump : {false, true}) {
+        SCOPED_TRACE(BigJump);
+        SetCaretLine(W, 0);
+        ScrollOf(W).AdjustForCaret(false);
+        SetCaretLine(W, Last);
+        ScrollOf(W).AdjustForCaret(BigJump);
+        const int32_t V = ScrollOf(W).ScrollLineVolume();
+        EXPECT_LE(V, D);
+        EXPECT_LE(D + W.Now().LineHeight, V + W.Now().PartitionHeight);
+        // The line's characters are placed inside the pane's text.
+        bool Placed = false;
+        for (const RPaperRects& Paper : W.Win.EditRect->WorksRects[wpMain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& Part : Page.PartitionsRects)
+                    for (const RRowRects& Row : Part.CellRowsRects)
+                        for (const RCellRects& Cell : Row.CellsRects)
+                            for (const RLineRects& L : Cell.LinesRects)
+                                if (L.PainLineNo == Last && L.CharLength > 0 &&
+                                    IsRectInsideRect(L.LineRect, Part.PartitionTextRect))
+                                    Placed = true;
+        EXPECT_TRUE(Placed);
+    }
+}
+
 // The fixed heading's scroll: only while the heading is shown, held to its limit, restarting the
 // caret flash; a stored view position with the heading focused scrolls it back to its start.
 TEST(PaneScroll, HeadingScroll) {

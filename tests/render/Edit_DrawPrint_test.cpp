@@ -403,16 +403,24 @@ TEST(DrawPrint, PdfTextNamesMarksQuotesAndPictures) {
 
 // A reading longer than its one-character base at the head or the foot of a line would overhang
 // the edge of the text: in manuscript paper that edge is the grid's, on paper, and the overhang
-// was cut off (「外字にルビ」 printed as 「にルビ」). It starts at the head, ends at the foot,
-// and reads whole in the PDF, vertical and horizontal.
+// was cut off (「外字にルビ」 printed as 「にルビ」); a script table's cell line lost the same
+// (the ミ of 《セルミク・シュアー》 over the "uah" that began a line). It starts at the head, ends
+// at the foot, and reads whole in the PDF, vertical and horizontal.
 TEST(DrawPrint, ALongReadingAtTheHeadOrFootOfALineIsPrintedWhole) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
-    for (const char16_t* Style : {u"原稿用紙印刷", u"原稿用紙印刷横書き"}) {
+    struct Case {
+        const char16_t* Style;
+        size_t LineCells;  // full-width characters a line holds
+    };
+    for (const Case& C : {Case{u"原稿用紙印刷", 20}, Case{u"原稿用紙印刷横書き", 20},
+                          Case{u"アフレコ台本印刷（インデントなし）", 16}}) {
+        const char16_t* Style = C.Style;
         SCOPED_TRACE(StringToUtf8(Style));
         TempFolder Folder("vellumo-headruby-");
         const std::string File = Folder.path + "/text.pdf";
-        // The second paragraph's base stands on the last of the grid's 20 cells a line.
-        RenderTestWindow T(Style, {u"｜外《はじめのよみがな》の字", String(19, u'あ') + u"｜終《おわりのよみがな》"},
+        // The second paragraph's base stands on the last cell of its line.
+        RenderTestWindow T(Style,
+                           {u"｜外《はじめのよみがな》の字", String(C.LineCells - 1, u'あ') + u"｜終《おわりのよみがな》"},
                            TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
         {
             PdfPrintJob Job(T, File, 0, 0);
@@ -504,6 +512,31 @@ TEST(DrawPrint, RubyOfATablePagesFirstColumnIsPrinted) {
     size_t Readings = 0;
     for (size_t At = Read.find("よみじ"); At != std::string::npos; At = Read.find("よみじ", At + 1)) ++Readings;
     EXPECT_EQ(Readings, Lines.size()) << Read;
+}
+
+// A base that a table's page end splits keeps a share of its reading on each page: the share
+// over the part that opens the next page stands over that page's first column.
+TEST(DrawPrint, RubyOverABaseSplitByATablesPageEndIsPrintedOnBothPages) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    TempFolder Folder("vellumo-splitruby-");
+    const std::string File = Folder.path + "/cells.pdf";
+    // A page holds nine lines of 18 characters; 東西 ends the first, 南北 opens the second.
+    RenderTestWindow T(u"アフレコ台本印刷", {String(160, u'あ') + u"｜東西南北《とうざいなんぼく》" + String(10, u'い')},
+                       TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+    {
+        PdfPrintJob Job(T, File, 0, 0);
+        Job.Print(0, 0);
+        ASSERT_TRUE(Job.End());
+    }
+    const auto Page = [&File](int N) {
+        return WithoutBlanks(CommandOutput("pdftotext -raw -enc UTF-8 -f " + std::to_string(N) + " -l " +
+                                           std::to_string(N) + " '" + File + "' -"));
+    };
+    const std::string First = Page(1), Second = Page(2);
+    ASSERT_NE(First.find("東西"), std::string::npos) << First;
+    ASSERT_NE(Second.find("南北"), std::string::npos) << "the base is not split by the page end: " << Second;
+    EXPECT_NE(First.find("とうざい"), std::string::npos) << First;
+    EXPECT_NE(Second.find("なんぼく"), std::string::npos) << Second;
 }
 
 // The pages of a PDF job drawn on every core make the PDF one worker makes: the same pages in the

@@ -409,12 +409,8 @@ struct ROpenFault {
     const char* Reason;
 };
 
-const ROpenFault OpenFaults[] = {
-    {"aozora2html_test_cases.txt", "script", ECheck::Pdf,
-     "characters missing in the PDF (「アフレコ台本印刷（インデントなし）」: ミ×2, of the readings 《セルミク・シュアー》)",
-     "open fault, not traced yet (the readings over a table page's first column print now: tests/render "
-     "DrawPrint.RubyOfATablePagesFirstColumnIsPrinted)"},
-};
+// None open now; an entry names the text, the kind of style and what the check passes over.
+const std::vector<ROpenFault> OpenFaults;
 
 bool OfKind(const std::string& Style, const std::string& Kind) {
     if (Kind.empty()) return true;
