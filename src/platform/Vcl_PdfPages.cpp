@@ -24,15 +24,16 @@
 //   the recorder and the join, with one worker at least. The join also names each glyph in the
 //   maps by the character it was drawn for (TextMapOfDrawnCharacters): the writer names a glyph a
 //   face shares by the lowest character that has it (戶 for 戸, a radical for its ideograph) and
-//   names none beyond the BMP. The text module hands each glyph run's characters with it; each
-//   worker notes the glyphs of each font file in the order its writer numbers them; a map is of
-//   the file in which every character it names has the glyph of that place (a fallback face's map
-//   of a character or two that the other files lack fits no other file; one that names none, of
-//   characters beyond the BMP alone, is of the file of the PDF font's name). A map the worker's notes
-//   do not fit keeps the look-alike table's names (TextMapWithIdeographs). A map names a glyph
-//   once, and the CJK faces draw some pairs with one glyph (〜 and ～, ― and —): the map names the
-//   character drawn most, and the pages draw each other one through a copy of the font (the same
-//   glyphs of the same subset, so the page looks the same) whose map names it
+//   names none beyond the BMP, nor the box (glyph 0) drawn for a character no face has. The text
+//   module hands each glyph run's characters with it; each worker notes the glyphs of each font
+//   file in the order its writer numbers them; a map is of the file in which every character it
+//   names has the glyph of that place (a fallback face's map of a character or two that the other
+//   files lack fits no other file; one that names none, of characters beyond the BMP alone, is of
+//   the file of the PDF font's name). A map the worker's notes do not fit keeps the look-alike
+//   table's names (TextMapWithIdeographs). A map names a glyph once, and the CJK faces draw some
+//   pairs with one glyph (〜 and ～, ― and —), and the box for every character no face has: the
+//   map names the character drawn most, and the pages draw each other one through a copy of the
+//   font (the same glyphs of the same subset, so the page looks the same) whose map names it
 //   (ContentWithSecondFonts; the writer draws each glyph alone, in the order the worker did).
 // - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
 //   allocator).
@@ -652,6 +653,13 @@ struct RSharedGlyphs {
     std::map<int, std::vector<char32_t>> Others;
 };
 
+// The glyph of a code of the writer's subset of a file: code 0 is glyph 0, the face's missing-glyph
+// box, drawn for each character that no installed face has (𠀗 of a gaiji note); the others are
+// numbered in the order first drawn.
+quint32 GlyphOfCode(const RFaceFonts::RSubsetText& subset, int code) {
+    return code == 0 ? 0 : subset.Order[static_cast<size_t>(code) - 1];
+}
+
 // Text, a text map of the toolkit's writer, with each glyph named by the character it was drawn
 // for, from what the worker drew (Subsets); empty when that is not known for this map. The writer
 // names a glyph by the lowest character of the font that shares it (戶 for 戸 in the CJK faces, a
@@ -659,9 +667,10 @@ struct RSharedGlyphs {
 // character beyond the BMP. The writer numbers a file's glyphs in the order it first drew them
 // (after glyph 0); a map is taken to be of a file when every character it names has, in that
 // file, the glyph of that place. A glyph drawn for several characters is named by the one drawn
-// most; the others go to Shared. A map that names no glyph (a fallback face drew only characters
-// beyond the BMP, 🈷 or a symbol) fits any file: it is taken to be of the file whose font has the
-// PDF font's name (BaseFont, the PostScript name the writer gives it).
+// most; the others go to Shared. Glyph 0 too: the box a face draws for each character that no
+// installed face has (the writer names it U+0000). A map that names no glyph (a fallback face
+// drew only characters beyond the BMP, 🈷 or a symbol) fits any file: it is taken to be of the
+// file whose font has the PDF font's name (BaseFont, the PostScript name the writer gives it).
 std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QString, RFaceFonts::RSubsetText>& subsets,
                                      const std::string& baseFont, RSharedGlyphs* shared = nullptr) {
     std::map<int, uint32_t> named;
@@ -705,20 +714,19 @@ std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QSt
     if (!subset) return {};
     if (shared) shared->Subset = subset;
     std::vector<std::pair<int, char32_t>> entries;
-    if (named.count(0)) entries.emplace_back(0, named[0]);
-    for (size_t i = 0; i < subset->Order.size(); ++i) {
-        const int code = static_cast<int>(i) + 1;
+    for (size_t i = 0; i <= subset->Order.size(); ++i) {
+        const int code = static_cast<int>(i);
         const auto writer = named.find(code);
         const char32_t writers = writer != named.end() ? writer->second : 0;
         // The characters drawn with the glyph, the most drawn first (the writer's first of equals).
         std::vector<std::pair<int, char32_t>> drawn;
-        if (const auto found = subset->Chars.find(subset->Order[i]); found != subset->Chars.end())
+        if (const auto found = subset->Chars.find(GlyphOfCode(*subset, code)); found != subset->Chars.end())
             for (const auto& [character, count] : found->second) drawn.emplace_back(count, character);
         std::stable_sort(drawn.begin(), drawn.end(), [writers](const auto& a, const auto& b) {
             return a.first != b.first ? a.first > b.first : (a.second == writers && b.second != writers);
         });
         const char32_t best = drawn.empty() ? writers : drawn.front().second;
-        if (best) entries.emplace_back(code, best);
+        if (best || (code == 0 && writer != named.end())) entries.emplace_back(code, best);
         if (shared && drawn.size() > 1)
             for (size_t k = 1; k < drawn.size(); ++k) shared->Others[code].push_back(drawn[k].second);
     }
@@ -747,7 +755,7 @@ std::string ContentWithSecondFonts(const std::string& content, const std::map<st
     for (const auto& [name, font] : fonts)
         for (const auto& [code, others] : font.Shared.Others) {
             const RFaceFonts::RSubsetText& subset = *font.Shared.Subset;
-            const auto runs = subset.Runs.find(subset.Order[static_cast<size_t>(code) - 1]);
+            const auto runs = subset.Runs.find(GlyphOfCode(subset, code));
             if (runs == subset.Runs.end()) continue;
             std::vector<char32_t> chars;
             for (const RFaceFonts::RDrawnRun& run : runs->second)

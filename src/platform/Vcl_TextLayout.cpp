@@ -812,13 +812,14 @@ void DrawAliased(QPainter& painter, TFace& face, float size, const TSegment& seg
 // The character glyph g of a segment is drawn for, by which a PDF's text map names the glyph: its
 // one character where the glyph carries text (the writer names such a glyph by the lowest
 // character of the font that shares it: 戶 for 戸, a radical for its ideograph) or is the own glyph
-// of a character beyond the BMP (the writer names none of those); 0 otherwise (a substituted form
-// carries no text: clear copies of its characters' own glyphs do).
+// of a character beyond the BMP (the writer names none of those) or the face's box, glyph 0, drawn
+// for a character that no installed face has (𠀗 of a gaiji note: the writer names the box U+0000);
+// 0 otherwise (a substituted form carries no text: clear copies of its characters' own glyphs do).
 char32_t GlyphChar(TFace& face, const TSegment& segment, size_t g) {
     const uint32_t from = g == 0 ? 0 : segment.TextEnds[g - 1], to = segment.TextEnds[g];
     if (to != from + 1 || face.Colour) return 0;
     const char32_t c = segment.Text[from];
-    if (face.CarriesText(segment.Glyphs[g])) return c;
+    if (segment.Glyphs[g] == 0 || face.CarriesText(segment.Glyphs[g])) return c;
     hb_codepoint_t own = 0;
     return c > 0xFFFF && hb_font_get_nominal_glyph(face.HbFont, c, &own) && own == segment.Glyphs[g] ? c : 0;
 }
@@ -1264,7 +1265,6 @@ void RFaceFonts::NoteDrawn(const void* Face, const QList<quint32>& Glyphs, const
         if (added && glyph != 0) subset.Order.push_back(glyph);
         const char32_t drawn = i < Chars.size() ? Chars[i] : 0;
         if (drawn) ++at->second[drawn];
-        if (glyph == 0) continue;
         std::vector<RDrawnRun>& runs = subset.Runs[glyph];
         if (!runs.empty() && runs.back().Page == Page && runs.back().Char == drawn)
             ++runs.back().Count;

@@ -324,6 +324,8 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
 // draws nothing else there) reads as itself too: the writer's map of that font names no
 // character, and the font's name tells whose map it is. Where a face draws two characters with
 // one glyph (〜 and ～, ― and — in the IPA face) and both are on the page, each reads as itself.
+// Characters no installed face has (𠀗, 𡀦: a gaiji note's) are drawn as the style's face's box,
+// one glyph for them all, and read as themselves, each in its place.
 TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
     struct Row {
@@ -333,7 +335,8 @@ TEST(DrawPrint, PdfTextNamesTheCharactersOfAFallbackFace) {
     };
     for (const Row& R : {Row{{u"すずめㄟのこ", u"ιㄟ結び"}, "すずめㄟのこιㄟ結び", nullptr},
                          Row{{u"月🈷の印", u"空🈳き"}, "月🈷の印空🈳き", "astral_fallback"},
-                         Row{{u"波〜と〜と～", u"線―と—と—"}, "波〜と〜と～線―と—と—", "shared_glyphs"}}) {
+                         Row{{u"波〜と〜と～", u"線―と—と—"}, "波〜と〜と～線―と—と—", "shared_glyphs"},
+                         Row{{u"領域𠀗と𡀦", u"𠀗の𠈐"}, "領域𠀗と𡀦𠀗の𠈐", "faceless"}}) {
         SCOPED_TRACE(R.Read);
         TempFolder Folder("vellumo-fallbacktext-");
         const std::string File = Folder.path + "/text.pdf";

@@ -541,11 +541,9 @@ struct RKnownLoss {
     const char32_t* Lost;
     const char* Cause;
 };
-const RKnownLoss KnownLosses[] = {
-    // No installed face has this gaiji: the page shows the missing-glyph box in its place.
-    {u"読書等幅", U"𥥔", "a gaiji no installed face has: the page shows the missing-glyph box, which names no character"},
-    {u"読書", U"𥥔", "a gaiji no installed face has: the page shows the missing-glyph box, which names no character"},
-};
+// None now: a gaiji no installed face has (𥥔) shows the missing-glyph box, which the text layer
+// names by the character.
+const std::vector<RKnownLoss> KnownLosses = {};
 
 }  // namespace
 
