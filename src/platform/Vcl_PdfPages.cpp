@@ -988,8 +988,9 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
                 const int copy = next++, copyMap = next++;
                 second.Names.push_back(name + "s" + std::to_string(k + 1));
                 second.Numbers.push_back(copy);
+                const int ownMap = own;  // a structured binding is not captured by every compiler we build with
                 const std::string dict = Renumbered(fontObject.substr(head + 4, tail - head - 4), [&](int n) {
-                    return n == own ? copyMap : map(n);
+                    return n == ownMap ? copyMap : map(n);
                 });
                 added.emplace_back(copy, std::to_string(copy) + " 0 obj" + dict + "endobj\n");
                 std::vector<std::pair<int, char32_t>> entries;
