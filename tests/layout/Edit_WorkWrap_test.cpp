@@ -149,6 +149,13 @@ TEST(Indents, ListMark) {
 int32_t AlongStart(const TRect& R, bool V) { return V ? R.Top : R.Left; }
 int32_t AlongEnd(const TRect& R, bool V) { return V ? R.Bottom : R.Right; }
 
+// Every character of line L (laid out as R) ends within the line's main rectangle along the line;
+// Hanging last characters (a closing mark hung past the end) are left out.
+void ExpectCharactersWithinTheLine(const RLineRects& R, bool V, int32_t L, int32_t Hanging = 0) {
+    for (int32_t I = 1; I <= R.CharLength - Hanging; ++I)
+        EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+}
+
 // Paragraphs that hang their later lines after a head ("※", a number) and the blanks right after
 // it, with more blanks further on (after "！" and "？"), some behind a paragraph tag, in both
 // writing directions, with fixed-pitch and proportional fonts, in continuous view and on paper:
@@ -238,8 +245,7 @@ TEST(Indents, DeepIndentKeepsItsLinesOnTheGrid) {
                 EXPECT_LE(Lines.IndentHankakuLength(L) + 2 * Lines.LineTextLength(L), Columns) << L;
                 const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
                 if (!R.Enable) continue;  // past the first page
-                for (int32_t I = 1; I <= R.CharLength; ++I)
-                    EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+                ExpectCharactersWithinTheLine(R, V, L);
             }
         }
     }
@@ -278,8 +284,7 @@ TEST(Indents, RaisedAndCountedBlocksStayOnTheGrid) {
                 EXPECT_LE(Lines.IndentHankakuLength(L) + Work.Analyze->ViewLineHankakuLength(L), Columns) << L;
                 const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
                 if (!R.Enable) continue;  // past the first page
-                for (int32_t I = 1; I <= R.CharLength; ++I)
-                    EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+                ExpectCharactersWithinTheLine(R, V, L);
             }
         }
     }
@@ -323,8 +328,7 @@ TEST(Indents, WideWindowHeadingsStayOnTheGrid) {
             Laid.push_back(W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L));
             const RLineRects& R = Laid.back();
             if (!R.Enable) continue;  // past the first page
-            for (int32_t I = 1; I <= R.CharLength - (Hangs ? 1 : 0); ++I)
-                EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+            ExpectCharactersWithinTheLine(R, V, L, Hangs ? 1 : 0);
         }
         // The narrow heading still stands between its paragraph's first two lines.
         const RLineRects& N = Laid[0];
