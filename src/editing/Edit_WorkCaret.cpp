@@ -462,6 +462,10 @@ void TEditWorkCaret::JumpPosition(const TPoint& PointOnWindow, bool IsDragging) 
     const RPositionInfo PI = PointToPositionInfo(FWin, PointOnWindow);
     if (!PI.IncludeArea(arBodyInmargin) && !PI.IncludeArea(arHeadingFix)) return;
     if (PI.Caret.IsEmpty() && !FWork->Now.FreeCaretEnable) return;
+    // A point no line holds (the fold between a manuscript paper's two halves) has no place for
+    // even the free caret: taking it would hide the caret and send the next typing to the text's
+    // start.
+    if (PI.Caret.LineNo < 0) return;
     if (PI.Pain == pnHeadingFix && !FWork->Now.NodeOnlyMode) return;
     if (PI.Pain == FWin->Now.Pain && PI.Caret.Equal(FCaret)) {
         // A click on the caret's own place ends a selection (a drag that comes back to it, or a

@@ -342,6 +342,38 @@ TEST(HitTest, JumpPositionMovesTheCaret) {
     EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{3, L.PainLineNo}));
 }
 
+// On manuscript paper the fold between the two halves holds no line. A press or a drag there,
+// with the free caret on, leaves the caret and its string point where they were.
+TEST(HitTest, FreeCaretPressOnTheManuscriptFoldMovesNothing) {
+    for (bool Vertical : {true, false}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        CaretTestPane P(u"原稿用紙印刷", Novel, [&](RWorkStyle& S) {
+            S.Vertical = Vertical;
+            S.ForceFixedPitch = S.FreeCaretEnable = true;
+        });
+        ASSERT_TRUE(P.Work().Now.FreeCaretEnable);
+        const RLineRects L = BodyLines(P.Win).at(0);
+        const RCaret Start{2, L.PainLineNo};
+        P.Caret().MoveCaret(Start, cdNone, mcNormal);
+        const RStringPoint StartPoint = P.Caret().StringPoint();
+        int32_t Folds = 0;
+        for (int32_t Y = 0; Y < 900; Y += 3)
+            for (int32_t X = 0; X < 1200; X += 3) {
+                const RPositionInfo PI = PointToPositionInfo(&P.Win, TPoint{X, Y});
+                if (PI.Caret.LineNo >= 0 || PI.Pain != pnBody ||
+                    !(PI.IncludeArea(arBodyInmargin) || PI.IncludeArea(arHeadingFix)))
+                    continue;
+                ++Folds;
+                for (bool Drag : {false, true}) {
+                    P.Caret().JumpPosition(TPoint{X, Y}, Drag);
+                    ASSERT_EQ(Show(P.Caret().Caret()), Show(Start)) << X << "," << Y;
+                    ASSERT_EQ(Show(P.Caret().StringPoint()), Show(StartPoint));
+                }
+            }
+        EXPECT_GT(Folds, 0);
+    }
+}
+
 // The sidebar's outline lines give the heading under the point (the sidebar laid out by hand).
 TEST(HitTest, SidebarLines) {
     CaretTestPane P(u"標準", {u"□一", u"本文", u"□二", u"本文"}, [](RWorkStyle& S) { S.OutlineEnable = true; });
