@@ -282,10 +282,14 @@ int32_t TWrap::LineColumns(int32_t FixedPitchHankakuLength) const {
     return FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength;
 }
 
-bool TWrap::WindowHeadingBeside(int32_t HeadingColumns, int32_t IndentHankakuLength) const {
+bool TWrap::WindowHeadingBeside(int32_t HeadingColumns, int32_t IndentHankakuLength,
+                                int32_t JizumeHankakuLength) const {
+    const int32_t Gap = WrapOption.MadomidashiHankakuLength;
+    // A block's count is its lines' own, after no indent.
+    if (JizumeHankakuLength >= 1 && WrapOption.WrapKind != wrNone)
+        return JizumeColumns(JizumeHankakuLength, IndentHankakuLength) - HeadingColumns - Gap >= FewestTextColumns;
     const int32_t Line = LineColumns();
-    return Line <= 0 ||
-           Line - IndentHankakuLength - HeadingColumns - WrapOption.MadomidashiHankakuLength >= FewestTextColumns;
+    return Line <= 0 || Line - IndentHankakuLength - HeadingColumns - Gap >= FewestTextColumns;
 }
 
 int32_t TWrap::JizumeColumns(int32_t JizumeHankakuLength, int32_t IndentHankakuLength,
@@ -576,7 +580,7 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
     // The second line stands beside the heading where its indent holds the heading: one that
     // leaves its line too few columns beside it (WindowHeadingBeside) stands on its own line, and
     // the second line takes neither its place nor the gap after it.
-    const bool Beside = Jizume || SecondIndentHankakuLength >= IndentHankakuLength + HeadingColumns;
+    const bool Beside = SecondIndentHankakuLength >= IndentHankakuLength + HeadingColumns;
     const bool AutoRows = O.VerticalRowAuto && O.Vertical;
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || AutoRows;
     const int32_t NamePad =

@@ -135,8 +135,10 @@ public:
     // indent of IndentHankakuLength: on a line counted in columns only where that line keeps
     // FewestTextColumns after the heading and the gap after it. A heading that leaves fewer stands
     // on its own line and the second line takes the paragraph's indent (hung after it, the second
-    // line had no columns left and the breaker no place to break).
-    bool WindowHeadingBeside(int32_t HeadingColumns, int32_t IndentHankakuLength) const;
+    // line had no columns left and the breaker no place to break). In a block set to a character
+    // count (JizumeHankakuLength, in half-width columns) the block's columns are the line's.
+    bool WindowHeadingBeside(int32_t HeadingColumns, int32_t IndentHankakuLength,
+                             int32_t JizumeHankakuLength = 0) const;
     // The half-width columns a block set to JizumeHankakuLength characters (in half-width columns)
     // takes after an indent of IndentHankakuLength: the count, but never more than the columns the
     // indent leaves on a line counted in columns (at least 2).

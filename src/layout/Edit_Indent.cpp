@@ -283,7 +283,8 @@ RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t St
         // line ran off the grid unbroken).
         if (const TWrap* W = Work.TWorkAnalyzePane::Wrap;
             I.Madomidashi.Enable && W &&
-            !W->WindowHeadingBeside(I.Madomidashi.MadomidashiTargetHankakuLength, I.IndentHankakuLength + Blanks))
+            !W->WindowHeadingBeside(I.Madomidashi.MadomidashiTargetHankakuLength, I.IndentHankakuLength + Blanks,
+                                    Work.Analyze->StringInfoList()->GetJizumeHakakuLength(StringNo)))
             I.Madomidashi.Enable = false;
         R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
         // A window heading's second line begins after the indent and the heading, as its size

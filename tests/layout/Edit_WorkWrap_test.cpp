@@ -291,7 +291,8 @@ TEST(Indents, RaisedAndCountedBlocksStayOnTheGrid) {
 }
 
 // Window headings as wide as a short manuscript line leaves them (ten characters on the eleven of
-// 「ペン習字」, one after an indent on 「原稿用紙印刷」) and one that leaves room: the paragraph is
+// 「ペン習字」, one after an indent on 「原稿用紙印刷」, two in a block of eight characters) and one
+// that leaves room: the paragraph is
 // broken on the grid, every character stands inside its line, a heading over none of the
 // characters of the line after it, and the narrow one between its first two lines (a heading with no room beside it hung the second line after
 // itself: the line had no columns left, and the whole paragraph ran unbroken off the page).
@@ -304,6 +305,10 @@ TEST(Indents, WideWindowHeadingsStayOnTheGrid) {
         u"［＃ここから１２字下げ］",
         u"［＃窓中見出し］窓中見出し［＃窓中見出し終わり］" + Body,
         u"［＃ここで字下げ終わり］",
+        u"［＃ここから８字詰め］",
+        u"［＃窓大見出し］○○○窓大見出し○○［＃窓大見出し終わり］" + Body,
+        u"［＃窓中見出し］窓中見出し［＃窓中見出し終わり］" + Body,
+        u"［＃ここで字詰め終わり］",
     };
     for (const char16_t* Style : {u"ペン習字", u"原稿用紙印刷"}) {
         LayoutTestWindow W(Style, Text);
@@ -314,11 +319,15 @@ TEST(Indents, WideWindowHeadingsStayOnTheGrid) {
         const int32_t Columns = Work.Wrap->ActiveWrap()->LineColumns();
         ASSERT_GT(Columns, 0);
         const TLineInfoList& Lines = *Work.Analyze->LineInfoList();
-        for (const int32_t StringNo : {0, 1, 2, 4}) {
+        for (const int32_t StringNo : {0, 1, 2, 4, 7, 8}) {
             SCOPED_TRACE(StringNo);
             ASSERT_TRUE(Work.Analyze->StringInfoList()->IsMadomidashi(StringNo));
             EXPECT_GE(Lines.LineCountOfString(StringNo), 3);
         }
+        // Inside the block of eight characters neither heading leaves its second line room: the
+        // block's lines hold eight characters at most.
+        for (int32_t L = Lines.StringNoToLineNo(7); L < Lines.StringNoToLineNo(9); ++L)
+            EXPECT_LE(Work.Analyze->ViewLineHankakuLength(L), 16 + 2) << L;
         std::vector<RLineRects> Laid;
         for (int32_t L = 0; L < Work.Analyze->LineCount(); ++L) {
             // A closing mark may hang past the line's end.
