@@ -22,6 +22,7 @@
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "editing/Edit_Position.h"
+#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "base/Unit_Rect.h"
 #include "layout/Edit_RectAxis.h"
@@ -221,10 +222,19 @@ struct RDrawnChar {
     String Text;
 };
 
-void CollectLine(TWork& Work, const RLineRects& L, RDrawn& D, std::vector<RDrawnChar>& OnScreen) {
+void CollectLine(TWork& Work, const RLineRects& L, RDrawn& D, std::vector<RDrawnChar>& OnScreen,
+                 bool InCell = false) {
     if (!L.Enable || L.StringNo < 0 || L.IsLineBottomOver || !IsRectNotEmpty(L.LineRect)) return;
     const std::pair<int32_t, int32_t> Key{L.StringNo, L.PainLineNo};
     if (D.Body.count(Key)) return;
+    // A table's cell reaches past the window where the table is wider or longer than it: only a
+    // line the window shows whole is on the screen.
+    if (InCell) {
+        const TRect Shown = Work.WorkRect();
+        if (L.LineRect.Left < Shown.Left || L.LineRect.Right > Shown.Right || L.LineRect.Top < Shown.Top ||
+            L.LineRect.Bottom > Shown.Bottom)
+            return;
+    }
     // A line the screen's edge cuts is read on the next screen, where it stands whole.
     const bool V = Work.WorkStyle.Vertical;
     if (V ? L.LineRect.Left < L.BlockTextRect.Left || L.LineRect.Right > L.BlockTextRect.Right
@@ -282,8 +292,8 @@ void CollectScreen(TWin& Win, TWork& Work, RDrawn& D) {
                         CollectLine(Work, L, D, OnScreen);
                 for (const RRowRects& Row : Part.CellRowsRects)
                     for (const RCellRects& Cell : Row.CellsRects) {
-                        for (const RLineRects& L : Cell.LinesRects) CollectLine(Work, L, D, OnScreen);
-                        for (const RLineRects& L : Cell.SubLinesRects) CollectLine(Work, L, D, OnScreen);
+                        for (const RLineRects& L : Cell.LinesRects) CollectLine(Work, L, D, OnScreen, true);
+                        for (const RLineRects& L : Cell.SubLinesRects) CollectLine(Work, L, D, OnScreen, true);
                     }
             }
     // No character of one line is drawn over a character of another (by more than a quarter of the
@@ -311,6 +321,8 @@ RDrawn DrawnOnScreen(TWin& Win, TWork& Work) {
     for (int32_t Line = 0; Line < Lines;) {
         if (Line == Again && Line + 1 < Lines) LineTargetByColPosition(&Win, &Work, Line + 1, 0);
         LineTargetByColPosition(&Win, &Work, Line, 0);
+        // A table's rows scroll as the caret brings its line into view.
+        if (Work.WorkStyle.CellEnable) Work.Caret->MoveCaret(RCaret{1, Line, false}, cdNone, mcNormal);
         Win.RefreshView(&Work, true, false, false, false, false);
         const size_t Before = D.Body.size();
         CollectScreen(Win, Work, D);
