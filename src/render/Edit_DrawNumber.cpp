@@ -439,8 +439,12 @@ void DrawNombreTexts(TWork& W, int32_t Level, bool /*IsHeader*/, const TRect& No
                      const String& FontName, int32_t FontHeight, bool Bold, bool Italic, const RLeading& Leading,
                      TAlphaColor TextColor, float TextOpacity, bool DecoVisible, TNombreDecoKind DecoKind,
                      const RLineProperty& DecoLineProperty) {
-    if ((LeftText.empty() && CenterText.empty() && RightText.empty()) || !IsRectOverlap(NombreRect, Clip)) return;
+    if (LeftText.empty() && CenterText.empty() && RightText.empty()) return;
     const TRect& R = NombreRect;
+    // A text may overhang its rectangle (a long header), and its decoration reaches some font
+    // heights past the text: a repaint of a strip beside the rectangle (a scroll's) that left them
+    // out kept half an underline from before the scroll. What a text covers is measured first.
+    const int32_t Reach = DecoVisible ? 4 * FontHeight : 0;
     const bool Stacked = Level == 3 && !W.WorkStyle.Vertical;
     // 0 left, 1 centre, 2 right.
     const String* Texts[3] = {&LeftText, &CenterText, &RightText};
@@ -456,6 +460,8 @@ void DrawNombreTexts(TWork& W, int32_t Level, bool /*IsHeader*/, const TRect& No
             X = I == 0 ? R.Left : I == 1 ? R.Left + (R.Right - R.Left - Width) / 2 : R.Right - Width;
             Y = R.Top;
         }
+        const int32_t Extent = std::max(Width, FontHeight);
+        if (!IsRectOverlap(TRect{X - Reach, Y - Reach, X + Extent + Reach, Y + Extent + Reach}, Clip)) continue;
         // The text may overhang its rectangle (a long header); only the clip cuts it.
         PrepareText(Clip, Clip, Text, X, Y, false, FontName, FontHeight, Bold, Italic, Leading, TextColor, 0,
                     TextOpacity);

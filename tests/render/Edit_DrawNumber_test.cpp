@@ -178,6 +178,29 @@ TEST(PageNumbers, DecorationStandsBesideOrBelowTheNumber) {
     }
 }
 
+// A number's decoration reaches past the number's rectangle (a left-aligned number's dashes and
+// underline stand before it): a repaint of a strip beside the rectangle, as a scroll paints,
+// draws their share in the strip (left out, a scroll kept part of the underline from before).
+TEST(PageNumbers, DecorationPastTheNumbersRectangleIsDrawnInAStripBesideIt) {
+    RenderTestWindow T(u"標準", {u"本文"}, TRect{0, 0, 900, 400});
+    const TRect Rect{400, 100, 700, 120};
+    const TRect Strip{Rect.Left - 30, 0, Rect.Left, 400};
+    RLineProperty Line;
+    Line.LineKind = lkSolid;
+    Line.Color = 0xFFFF0000;
+    for (TNombreDecoKind Kind : {nbSideLine, nbUnderLine}) {
+        SCOPED_TRACE(Kind);
+        T.Image.SetSize(900, 400);
+        T.Image.Fill(0xFFFFFFFF);
+        TCanvas Canvas(T.Image);
+        ASSERT_TRUE(AllDrawBegin(&Canvas, TRect{0, 0, 900, 400}));
+        DrawNombreTexts(T.Work(), 2, true, Rect, Strip, u"36", u"", u"", T.Work().WorkStyle.NormalFontName, 16, false,
+                        false, RLeading{}, 0xFF000000, 1, true, Kind, Line);
+        AllDrawEnd();
+        EXPECT_TRUE(IsRectNotEmpty(BoxOf(T.Image, Strip, IsRed)));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Line numbers
 // ---------------------------------------------------------------------------------------------
