@@ -1055,13 +1055,17 @@ int32_t TWrap::GetSmallCharDrawSize(const RParagraph& P, int32_t Index, const RS
 }
 
 int32_t TWrap::FontScaleAt(const RParagraph& P, int32_t Index) const {
+    // A paragraph's own scale (a block of larger or smaller text, a heading's) is the one its
+    // characters are drawn at, a run's inside it aside: counted at the run's, smaller text in a
+    // block of large text was drawn past the line's end and its last character cut off.
+    if (P.FontScaleInParagraph != 0) return P.FontScaleInParagraph;
     for (const RVlMarkupInfo& R : P.Runs)
         if (R.FontScale != 0 && R.TargetStartElement <= Index && Index <= R.TargetEndElement) return R.FontScale;
     for (const RAozoraMarkupInfo& N : P.Notes)
         if (N.FontScale != 0 && N.Kind >= akHeading3 && N.Kind <= akSmallFontScale && N.TargetStartElement <= Index &&
             Index <= N.TargetEndElement)
             return N.FontScale;
-    return P.FontScaleInParagraph;
+    return 0;
 }
 
 int32_t TWrap::WarichuCellSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info) {

@@ -222,8 +222,8 @@ private:
     int32_t GetSmallCharDrawSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info);
     // The length along the line of a cell of a two-line note whose member Index opens it.
     int32_t WarichuCellSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info);
-    // The font scale of element Index: an own-tag run's, else a heading's or size note's, else
-    // the paragraph's (0: none).
+    // The font scale of element Index as it is drawn: the paragraph's (a block's or a heading's),
+    // else an own-tag run's, else a heading's or size note's (0: none).
     int32_t FontScaleAt(const RParagraph& P, int32_t Index) const;
     int32_t MeasureText(const String& Text, int32_t FontHeight);
     RSmallCharInfoForCharSize SmallCharInfo(const RParagraph& P, int32_t Index) const;

@@ -495,6 +495,44 @@ TEST(DrawPrint, TwoLineNoteIsPrintedWhole) {
         }
 }
 
+// Smaller text (［＃１段階小さな文字］) inside a block of large text, at every place near a line's
+// foot: it is drawn at the block's size, and broken so; counted at its own smaller size, the
+// line held a character more than it drew and the last was cut off. Each character is printed,
+// in order, vertical and horizontal.
+TEST(DrawPrint, SmallerTextInLargeTextIsPrintedWhole) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    const String Small = u"因幡守《いなばのかみ》浅野長治侯が逝去《せいきょ》したのは五日まえ［＃１段階小さな文字］（延宝三年正月九日）［＃小さな文字終わり］のことだった。";
+    std::vector<String> Lines = {u"［＃ここから２段階大きな文字］"};
+    String Read;
+    for (int32_t N = 0; N <= 40; ++N) {
+        Lines.push_back(String(static_cast<size_t>(N), u'ア') + Small);
+        Read += String(static_cast<size_t>(N), u'ア') + u"したのは五日まえ（延宝三年正月九日）のことだった。";
+    }
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        TempFolder Folder("vellumo-small-");
+        const std::string File = Folder.path + "/small.pdf";
+        RenderTestWindow T(u"読書", Lines, TRect{0, 0, 1200, 900}, [V](RWorkStyle& S) {
+            S.Vertical = V;
+            S.AozoraMarkupEnable = true;
+        });
+        {
+            PdfPrintJob Job(T, File, 0, 0);
+            Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            std::system(("cp '" + File + "' '" + Dir + "/small-" + (V ? "v" : "h") + ".pdf'").c_str());
+        String Got = Utf8ToString(PdfText(File));
+        std::erase_if(Got, [](Char C) { return C == u'\n' || C == u' ' || C == u'\f'; });
+        String Want = Read;
+        size_t Held = 0;
+        for (Char C : Got)
+            if (Held < Want.size() && C == Want[Held]) ++Held;
+        EXPECT_EQ(Held, Want.size()) << StringToUtf8(Want.substr(Held > 20 ? Held - 20 : 0, 30));
+    }
+}
+
 // A table page's first column has its ruby beyond the partition's text, where any page's first
 // line has it: printed in a vertical script style, every paragraph's reading is there, those over
 // a page's first column among them.
