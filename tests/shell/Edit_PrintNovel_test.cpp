@@ -219,13 +219,13 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         const std::string& Text = C.Text ? *C.Text : Novel;
         const std::u16string Written = VisibleKana(Utf8ToString(Text));
         ASSERT_GT(Written.size(), Draw.Name.empty() ? 5000u : 100u);
-        // The document's last kana, on the last page (the lines before it may end the page before;
-        // in a page of partitions the last line may go on in the next partition, read apart).
-        std::u16string Tail = Written.substr(Written.size() - 2);
+        // The document's last kana, on the last page (the kana before it may end the page before,
+        // even on the same paragraph's line before; in a page of partitions the last line may go
+        // on in the next partition, read apart).
+        const std::u16string Tail = Written.substr(Written.size() - 1);
         PrintTestWindow W(Text, C.Style, Name);
         ASSERT_NE(W.Win, nullptr);
         if (C.Vertical >= 0) ASSERT_EQ(W.Work()->WorkStyle.Vertical, C.Vertical == 1);
-        if (W.Work()->WorkStyle.PartitionCount > 1) Tail = Written.substr(Written.size() - 1);
         // A picture viewer's style draws its pictures and no text.
         if (W.Work()->WorkStyle.BackImageOnly) continue;
         std::vector<String> Comments;
