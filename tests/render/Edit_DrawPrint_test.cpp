@@ -438,6 +438,29 @@ TEST(DrawPrint, ALongReadingAtTheHeadOrFootOfALineIsPrintedWhole) {
     }
 }
 
+namespace {
+
+// Lines printed in 「読書」 (a proportional face, the Aozora notation read) to a PDF, written
+// vertical or horizontal: the PDF's text (kept in RENDER_TEST_PNG_DIR as Name.pdf when set).
+std::string PrintedInReadingStyle(const std::vector<String>& Lines, bool Vertical, const std::string& Name) {
+    TempFolder Folder("vellumo-reading-");
+    const std::string File = Folder.path + "/" + Name + ".pdf";
+    RenderTestWindow T(u"読書", Lines, TRect{0, 0, 1200, 900}, [Vertical](RWorkStyle& S) {
+        S.Vertical = Vertical;
+        S.AozoraMarkupEnable = true;
+    });
+    {
+        PdfPrintJob Job(T, File, 0, 0);
+        Job.Print(0, 0);
+        EXPECT_TRUE(Job.End());
+    }
+    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+        std::system(("cp '" + File + "' '" + Dir + "/" + Name + ".pdf'").c_str());
+    return PdfText(File);
+}
+
+}  // namespace
+
 // A two-line note is set on paper in the cells the printer's line breaker counted for it, or its
 // end and the text after it ran off the page, lost from the PDF (「読書」, a proportional face):
 // - in large text, where the note is drawn at the text's scale: the line after the note's first
@@ -475,22 +498,8 @@ TEST(DrawPrint, TwoLineNoteIsPrintedWhole) {
     for (const Case& C : Cases)
         for (bool V : {true, false}) {
             SCOPED_TRACE(std::string(C.What) + (V ? ", vertical" : ", horizontal"));
-            TempFolder Folder("vellumo-warichu-");
-            const std::string File = Folder.path + "/note.pdf";
-            RenderTestWindow T(u"読書", C.Lines, TRect{0, 0, 1200, 900}, [V](RWorkStyle& S) {
-                S.Vertical = V;
-                S.AozoraMarkupEnable = true;
-            });
-            {
-                PdfPrintJob Job(T, File, 0, 0);
-                Job.Print(0, 0);
-                ASSERT_TRUE(Job.End());
-            }
-            if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
-                std::system(("cp '" + File + "' '" + Dir + "/warichu-" + std::to_string(&C - Cases) + (V ? "v" : "h") +
-                             ".pdf'")
-                                .c_str());
-            const std::string Read = PdfText(File);
+            const std::string Read =
+                PrintedInReadingStyle(C.Lines, V, "warichu-" + std::to_string(&C - Cases) + (V ? "v" : "h"));
             EXPECT_NE(KanaOf(Utf8ToString(Read)).find(KanaOf(C.Read)), std::u16string::npos) << Read;
         }
 }
@@ -510,20 +519,7 @@ TEST(DrawPrint, SmallerTextInLargeTextIsPrintedWhole) {
     }
     for (bool V : {true, false}) {
         SCOPED_TRACE(V ? "vertical" : "horizontal");
-        TempFolder Folder("vellumo-small-");
-        const std::string File = Folder.path + "/small.pdf";
-        RenderTestWindow T(u"読書", Lines, TRect{0, 0, 1200, 900}, [V](RWorkStyle& S) {
-            S.Vertical = V;
-            S.AozoraMarkupEnable = true;
-        });
-        {
-            PdfPrintJob Job(T, File, 0, 0);
-            Job.Print(0, 0);
-            ASSERT_TRUE(Job.End());
-        }
-        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
-            std::system(("cp '" + File + "' '" + Dir + "/small-" + (V ? "v" : "h") + ".pdf'").c_str());
-        String Got = Utf8ToString(PdfText(File));
+        String Got = Utf8ToString(PrintedInReadingStyle(Lines, V, std::string("small-") + (V ? "v" : "h")));
         std::erase_if(Got, [](Char C) { return C == u'\n' || C == u' ' || C == u'\f'; });
         String Want = Read;
         size_t Held = 0;
