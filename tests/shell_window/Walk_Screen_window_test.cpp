@@ -661,6 +661,6 @@ INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
                                          WalkCase{"manuscript", u"原稿用紙升目", {2, 5, 5005, 5006, 5002, 557921370, 905726723}},
                                          WalkCase{"paper_side_by_side", u"A4印刷", {1, 2, 3, 4, 910322442, 660664578, 103790270},
                                                   &PaperStyles, true},
-                                         WalkCase{"paper_stacked", u"原稿用紙印刷", {2, 3, 133633676, 660664578, 377639214},
+                                         WalkCase{"paper_stacked", u"原稿用紙印刷", {2, 3, 133633676, 660664578, 377639214, 760392433},
                                                   &PaperStyles, true}),
                          [](const testing::TestParamInfo<WalkCase>& I) { return std::string(I.param.Name); });
