@@ -265,14 +265,19 @@ void TEditDraw::DrawWork(TWorkPain WorkPain, const TRect& ClipRect) {
     }
     // The fixed heading lies outside the body.
     DrawHeadingFix(WorkPain, ClipRect);
-    // The caret stands in the band while the writer edits the fixed heading.
-    TRect CaretClip = Clip;
-    if (FWin->Now.Pain == pnHeadingFix && !ClipToRect(Rect.WorksRects[WorkPain].HeadingFixRect, ClipRect, CaretClip))
-        CaretClip = TRect();
+    const TRect CaretClip = CaretClipOf(WorkPain, ClipRect);
     if (IsRectNotEmpty(CaretClip)) {
         DrawCaret(WorkPain, CaretClip);
         DrawImeCaret(WorkPain, CaretClip);
     }
+}
+
+TRect TEditDraw::CaretClipOf(TWorkPain WorkPain, const TRect& ClipRect) const {
+    // The caret stands in the band while the writer edits the fixed heading.
+    const RWorkRects& R = FWin->EditRect->WorksRects[WorkPain];
+    TRect Clip;
+    if (!ClipToRect(FWin->Now.Pain == pnHeadingFix ? R.HeadingFixRect : R.BodyRect, ClipRect, Clip)) return TRect();
+    return Clip;
 }
 
 void TEditDraw::DrawNodeOnlyFrame(TWorkPain WorkPain, const TRect& ClipRect) {

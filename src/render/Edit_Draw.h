@@ -145,6 +145,9 @@ private:
     void DrawSidebar(TWork* Work, const TRect& ClipRect);
     void DrawWork(TWorkPain WorkPain, const TRect& ClipRect);
     void DrawNodeOnlyFrame(TWorkPain WorkPain, const TRect& ClipRect);
+    // Where the pane's caret may draw inside ClipRect: its body, or the fixed heading's band while
+    // the writer edits the heading (empty: nowhere).
+    TRect CaretClipOf(TWorkPain WorkPain, const TRect& ClipRect) const;
     void DrawPaperNombre(TWorkPain WorkPain, int32_t ViewPaperNo, const TRect& Clip);
 
     // Partial redraws through the scratch bitmap (Edit_DrawFast.cpp).

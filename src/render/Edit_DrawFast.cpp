@@ -207,20 +207,25 @@ void TEditDraw::DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool Wi
     if (DrawPlatform == dpFireMonkey || !IsRectNotEmpty(R) ||
         !ClipToRect(R, FWin->EditRect->GetWorkRect(WorkPain), Rect))
         return;
-    // The whole of R is drawn (not only its part in the pane): its pixels outside the pane are
-    // the page's too. Lines and characters are chosen by their cells, but a glyph's ink may
+    // A full paint cuts the page's drawing to the pane's body: R is cut alike where it reaches
+    // into the body (a caret on a line the pane's edge cuts put the page and its own ink on the
+    // line between two panes). Lines and characters are chosen by their cells, but a glyph's ink may
     // stand beside its cell (a font's stored leading moves it up to a third of its size across
     // the line): the page is drawn for R widened by a line, so that a character whose cell lies
     // just outside R still paints the ink it puts inside, as in a full repaint.
+    TRect Area = R;
+    if (TRect InBody; ClipToRect(R, FWin->EditRect->WorksRects[WorkPain].BodyRect, InBody)) Area = InBody;
     const TWork* W = Work(WorkPain);
     const int32_t Reach = W ? std::max(W->Now.LineHeight, W->Now.FontHeight) : 0;
-    DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
+    DrawRectThroughBitmap(WorkPain, Area, [&](TCanvas&, const TRect& B) {
         const TRect Wide{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach};
         DrawPage(WorkPain, 0, 0, Wide);
         // The page's numbers over it, as a full paint draws them: a vertical line's band runs
         // down through the footer, and its background would wipe the number out.
         DrawPageNombre(WorkPain, 0, 0, Wide);
-        if (WithCaret) DrawCaret(WorkPain, FWin->EditRect->EditorRect);
+        // Inside its pane, as a full paint draws it: a caret on a line the pane's edge cuts
+        // stood on the line between two panes.
+        if (WithCaret) DrawCaret(WorkPain, CaretClipOf(WorkPain, FWin->EditRect->EditorRect));
     });
 }
 

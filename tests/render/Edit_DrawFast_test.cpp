@@ -337,6 +337,36 @@ TEST(DrawFast, OldAndNewCaretShowWhatAFullRepaintShows) {
     }
 }
 
+// In a window divided in two, the caret on the upper pane's last line, which the pane's edge
+// cuts: a flash tick draws it inside its pane, as a full repaint does (its ink stood on the line
+// between the panes until the next full repaint).
+TEST(DrawFast, FlashTickKeepsTheCaretInsideItsPane) {
+    for (TWorkDivideKind Divide : {wdHorz2, wdVert2}) {
+        SCOPED_TRACE(Divide);
+        FastWindow W(u"標準", NovelText(60), nullptr, TRect{0, 0, 1000, 611});
+        W.Win.WinStyle.WorkStyles[wpSub1] = W.Win.WinStyle.WorkStyles[wpMain];
+        W.Win.WinStyle.WorkDivideKind = Divide;
+        W.Win.ReflectWinStyle(true);
+        W.Repaint();
+        const TRect Body = W.Win.EditRect->WorksRects[wpMain].BodyRect;
+        const bool V = W.Work().WorkStyle.Vertical;
+        int32_t Cut = -1;
+        for (const RPageRects& Page : W.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects)
+            for (const RPartitionRects& P : Page.PartitionsRects)
+                for (const RLineRects& L : P.LinesRects)
+                    if (L.Enable && L.CharLength > 2 && (V ? L.LineRect.Left < Body.Left && L.LineRect.Right > Body.Left
+                                                           : L.LineRect.Top < Body.Bottom && L.LineRect.Bottom > Body.Bottom))
+                        Cut = L.PainLineNo;
+        ASSERT_GE(Cut, 0);
+        W.Work().Caret->SetCaret(CaretAt(2, Cut));
+        W.Repaint();
+        for (int32_t Tick = 0; Tick < 2; ++Tick) {
+            W.Win.EditDraw->TimerFlashCaretEvent();
+            EXPECT_SAME_AS_FULL_REPAINT(W, "flash_in_divided_" + std::to_string(Tick));
+        }
+    }
+}
+
 // The caret mover chooses the redraw of the two caret places for a step, and a fast line
 // scroll for a step into the scroll margin of a large pane; both leave the full picture.
 TEST(DrawFast, CaretStepsDrawOnlyWhatChanged) {

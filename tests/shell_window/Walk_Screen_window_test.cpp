@@ -658,7 +658,7 @@ TEST(ScreenWalkSteps, AWheelNotchWhileTheCaretIsDarkShowsOneStepOn) {
 INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
                          testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11, 5002, 5006}},
                                          WalkCase{"vertical", u"縦書き", {3, 9, 7, 7001}},
-                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5, 5005, 5006, 5002, 557921370, 905726723}},
+                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5, 5005, 5006, 5002, 557921370, 905726723, 185857769}},
                                          WalkCase{"paper_side_by_side", u"A4印刷", {1, 2, 3, 4, 910322442, 660664578, 103790270},
                                                   &PaperStyles, true},
                                          WalkCase{"paper_stacked", u"原稿用紙印刷", {2, 3, 133633676, 660664578, 377639214, 760392433},
